@@ -41,7 +41,9 @@ def strike(material, pitch, seconds):
 
 
 def thump(pitch, seconds=0.14):
-    return 0.8 * tone(glide(seconds, 1.7 * pitch, pitch, 0.8 * pitch), (1, 0.4, 0.15)) * decay(seconds)
+    return (
+        0.8 * tone(glide(seconds, 1.7 * pitch, pitch, 0.8 * pitch), (1, 0.4, 0.15)) * decay(seconds)
+    )
 
 
 def drop(pitch, seconds=0.07):

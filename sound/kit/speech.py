@@ -102,7 +102,9 @@ def say(speaker, line):
     frequencies = numbers * pitch
     levels = numbers**-speaker.softness
     for centre, width in zip([*formants, speaker.mouth * TOP_FORMANT], BANDWIDTHS):
-        levels = levels * centre**2 / np.hypot(centre**2 - frequencies**2, width * frequencies)
+        levels = (
+            levels * centre**2 / np.hypot(centre**2 - frequencies**2, width * frequencies)
+        )
     levels *= voicing * (1 + 0.2 * vibrato) / np.linalg.norm(levels, axis=0)
 
     moments = np.arange(round(time[-1] * RATE)) / RATE
@@ -114,5 +116,7 @@ def say(speaker, line):
     angle = phase(follow(pitch) * wander(seconds, 35, 0.006))
     voice = sum(follow(level) * np.sin(number * angle) for number, level in enumerate(levels, 1))
     hiss = noise(seconds) * (1 + 0.6 * follow(voicing) * np.sin(angle))
-    air = sum(level * sweep(hiss, follow(track), 3) for level, track in zip((1, 0.7, 0.3), formants))
+    air = sum(
+        level * sweep(hiss, follow(track), 3) for level, track in zip((1, 0.7, 0.3), formants)
+    )
     return voice * wander(seconds, 25, 0.05) + speaker.breath * follow(breath) * air

@@ -151,7 +151,9 @@ def room(sound, seconds=0.5, wet=0.15):
     echo /= np.sqrt(np.sum(echo**2))
     count = len(sound) + len(echo)
     size = 1 << count.bit_length()
-    return mix(sound, wet * np.fft.irfft(np.fft.rfft(sound, size) * np.fft.rfft(echo, size))[:count])
+    return mix(
+        sound, wet * np.fft.irfft(np.fft.rfft(sound, size) * np.fft.rfft(echo, size))[:count]
+    )
 
 
 def pan(sound, position):

@@ -21,12 +21,31 @@ from kit.props import (
     whoosh,
 )
 from kit.speech import Speaker, say
-from kit.synth import at, between, curve, decay, glide, hold, mix, room, scatter, shape, tone, wander, waver
+from kit.synth import (
+    at,
+    between,
+    curve,
+    decay,
+    glide,
+    hold,
+    mix,
+    room,
+    scatter,
+    shape,
+    tone,
+    wander,
+    waver,
+)
 
 GERM = Speaker(pitch=520, mouth=1.15, softness=0.7, breath=0.03)
 
 # The colour of the noise, the grain of the surface, and the number of strokes.
-SCRUBS = {"scrub_02": (1100, 90, 2), "scrub_03": (2300, 170, 3), "scrub_04": (800, 60, 1), "scrub_05": (1600, 125, 4)}
+SCRUBS = {
+    "scrub_02": (1100, 90, 2),
+    "scrub_03": (2300, 170, 3),
+    "scrub_04": (800, 60, 1),
+    "scrub_05": (1600, 125, 4),
+}
 
 
 @sound(EFFECT)
@@ -45,7 +64,11 @@ def air_mask():
 
 @sound(EFFECT)
 def injection():
-    return mix(0.5 * pop(700, 0.05), at(0.05, squelch(0.5, 900, 2200)), at(0.1, 0.3 * whistle(0.45, 880, 520)))
+    return mix(
+        0.5 * pop(700, 0.05),
+        at(0.05, squelch(0.5, 900, 2200)),
+        at(0.1, 0.3 * whistle(0.45, 880, 520)),
+    )
 
 
 @sound(WORK, loop=1.0)
@@ -59,7 +82,10 @@ def brush_loop_01(seconds):
     """Twice to and fro."""
     strokes = ((1700, 2700), (2300, 1400), (1800, 2900), (2200, 1300))
     return mix(
-        *(at(index * seconds / 4, rub(0.2, stroke, grain=110)) for index, stroke in enumerate(strokes)),
+        *(
+            at(index * seconds / 4, rub(0.2, stroke, grain=110))
+            for index, stroke in enumerate(strokes)
+        ),
         0.08 * bubbles(seconds, 9, 900, 1700),
     )
 
@@ -81,7 +107,11 @@ def suck_tube_in(seconds):
 def scrub_01(seconds):
     """The tartar remover: a scratch and a lighter one back."""
     back = 0.6 * rub(0.1, (2500, 1800), grain=190)
-    return mix(rub(0.13, (1500, 2600), grain=150), at(0.55 * seconds, back), 0.1 * strike(STEEL, 1760, 0.06))
+    return mix(
+        rub(0.13, (1500, 2600), grain=150),
+        at(0.55 * seconds, back),
+        0.1 * strike(STEEL, 1760, 0.06),
+    )
 
 
 @family(WORK, SCRUBS)
@@ -90,7 +120,10 @@ def scrub(row):
     stroke = 0.1 + 0.2 / count
     return mix(
         *(
-            at(index * stroke, rub(stroke, (pitch, pitch * (0.7 if index % 2 else 1.6)), grain, peak=0.25))
+            at(
+                index * stroke,
+                rub(stroke, (pitch, pitch * (0.7 if index % 2 else 1.6)), grain, peak=0.25),
+            )
             for index in range(count)
         )
     )
@@ -105,7 +138,10 @@ def drill_teeth(seconds):
 @sound(EFFECT)
 def clamp():
     """The tongs close."""
-    return mix(0.5 * strike(STEEL, 1175, 0.07), at(0.06, mix(strike(STEEL, 880, 0.2), 0.6 * thump(250, 0.08))))
+    return mix(
+        0.5 * strike(STEEL, 1175, 0.07),
+        at(0.06, mix(strike(STEEL, 880, 0.2), 0.6 * thump(250, 0.08))),
+    )
 
 
 @sound(WORK, loop=0.82)
@@ -120,7 +156,9 @@ def tooth_pull(seconds):
 
 @sound(EFFECT)
 def tooth_out():
-    return room(mix(pop(392, 0.13), 0.5 * thump(200), at(0.07, 0.45 * whistle(0.3, 520, 1320))), 0.35)
+    return room(
+        mix(pop(392, 0.13), 0.5 * thump(200), at(0.07, 0.45 * whistle(0.3, 520, 1320))), 0.35
+    )
 
 
 @sound(EFFECT)
@@ -139,8 +177,13 @@ def whitening_fre_run(seconds):
 
 @sound(WORK, loop=1.5)
 def whitening_operate(seconds):
-    glow = sum(tone(curve(seconds, pitch) * waver(seconds, 9, 0.008), (1, 0.2)) for pitch in (392, 523, 659))
-    return mix(0.13 * glow * waver(seconds, 12, 0.3), 0.15 * air(seconds, 2600), 0.6 * twinkle(seconds, 12))
+    glow = sum(
+        tone(curve(seconds, pitch) * waver(seconds, 9, 0.008), (1, 0.2))
+        for pitch in (392, 523, 659)
+    )
+    return mix(
+        0.13 * glow * waver(seconds, 12, 0.3), 0.15 * air(seconds, 2600), 0.6 * twinkle(seconds, 12)
+    )
 
 
 @sound(WORK, loop=1.2)
@@ -160,11 +203,17 @@ def dril_game_object_2():
 def tooth_monster_1():
     """The germ gibbers and is sucked away."""
     gibber = say(GERM, "bla:90:0,2 bli:110:4,5 bla:100:1 wiu~:420:7,10,2,-8")
-    return mix(0.5 * gibber, at(0.35, 0.6 * whoosh(0.42, 600, 2400, peak=0.8)), at(0.76, 0.8 * pop(620)))
+    return mix(
+        0.5 * gibber, at(0.35, 0.6 * whoosh(0.42, 600, 2400, peak=0.8)), at(0.76, 0.8 * pop(620))
+    )
 
 
 @sound(EFFECT)
 def tooth_fill():
     """The filling rises through the maze for three seconds, like water in a bottle."""
-    flow = air(3.0, 380, 1500, sharpness=6) * wander(3.0, 14, 0.3) * shape(3.0, {0: 0, 0.05: 1, 2.8: 1, 3: 0})
+    flow = (
+        air(3.0, 380, 1500, sharpness=6)
+        * wander(3.0, 14, 0.3)
+        * shape(3.0, {0: 0, 0.05: 1, 2.8: 1, 3: 0})
+    )
     return mix(0.4 * flow, 0.6 * bubbles(2.9, 38, 230, 330, rise=3.2), at(2.95, 0.6 * pop(784)))

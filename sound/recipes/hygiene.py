@@ -23,12 +23,18 @@ from kit.synth import at, between, decay, hold, mix, room, scatter, shape, wande
 
 @sound(EFFECT)
 def mixer_open():
-    return mix(0.8 * pop(330), 0.5 * strike(PLASTIC, 880, 0.05), at(0.05, 0.7 * creak(0.26, (90, 260), 1100)))
+    return mix(
+        0.8 * pop(330),
+        0.5 * strike(PLASTIC, 880, 0.05),
+        at(0.05, 0.7 * creak(0.26, (90, 260), 1100)),
+    )
 
 
 @sound(EFFECT)
 def mixer_close():
-    return mix(strike(PLASTIC, 392, 0.13), 0.7 * thump(180), at(0.05, 0.6 * strike(PLASTIC, 1046, 0.05)))
+    return mix(
+        strike(PLASTIC, 392, 0.13), 0.7 * thump(180), at(0.05, 0.6 * strike(PLASTIC, 1046, 0.05))
+    )
 
 
 @sound(EFFECT)
@@ -47,8 +53,9 @@ def mixer_liquid():
 @sound(EFFECT)
 def tube_fill():
     """The blender whizzes and churns; from 2.5 s to 3.65 s the paste fills the tube."""
-    pitch = shape(2.5, {0: 70, 0.25: 210, 1.3: 240, 1.5: 170, 2.1: 185, 2.5: 60}) * wander(2.5, 9, 0.02)
-    blender = motor(pitch, 1300) * waver(2.5, 38, 0.3) * shape(2.5, {0: 0, 0.04: 1, 1.3: 1, 1.6: 0.6, 2.1: 0.6, 2.5: 0})
+    speed = shape(2.5, {0: 70, 0.25: 210, 1.3: 240, 1.5: 170, 2.1: 185, 2.5: 60})
+    power = shape(2.5, {0: 0, 0.04: 1, 1.3: 1, 1.6: 0.6, 2.1: 0.6, 2.5: 0})
+    blender = motor(speed * wander(2.5, 9, 0.02), 1300) * waver(2.5, 38, 0.3) * power
     pieces = scatter(1.2, 16, lambda along: (1 - along) * strike(PLASTIC, between(450, 900), 0.05))
     return mix(
         blender,
@@ -69,7 +76,10 @@ def brush_teeth_loop(seconds):
     """A hand brush, full of foam."""
     strokes = ((1200, 2100), (1900, 1000), (1300, 2300), (1800, 1100), (1250, 2000), (2000, 950))
     return mix(
-        *(at(index * seconds / 6, rub(0.18, stroke, grain=75)) for index, stroke in enumerate(strokes)),
+        *(
+            at(index * seconds / 6, rub(0.18, stroke, grain=75))
+            for index, stroke in enumerate(strokes)
+        ),
         0.15 * bubbles(seconds, 20, 700, 1900),
     )
 
@@ -98,17 +108,34 @@ def mouth_water_in_1():
 @sound(EFFECT)
 def oral_bubbles():
     """The mouthwash is swished from cheek to cheek."""
-    swishes = air(1.2, 450, 900, 450, 950, 450, 900, 500, sharpness=3) * waver(1.2, 6, 0.6) * hold(1.2, 0.04, 0.25)
+    swishes = (
+        air(1.2, 450, 900, 450, 950, 450, 900, 500, sharpness=3)
+        * waver(1.2, 6, 0.6)
+        * hold(1.2, 0.04, 0.25)
+    )
     return mix(0.6 * swishes, 0.7 * bubbles(1.1, 36, 260, 720))
 
 
 @sound(EFFECT)
 def spit_out():
-    return mix(0.6 * thump(280, 0.05), tick(1500), whoosh(0.25, 2600, 1500, 900, peak=0.15), at(0.05, 0.3 * bubbles(0.15, 4, 700, 1300)))
+    return mix(
+        0.6 * thump(280, 0.05),
+        tick(1500),
+        whoosh(0.25, 2600, 1500, 900, peak=0.15),
+        at(0.05, 0.3 * bubbles(0.15, 4, 700, 1300)),
+    )
 
 
 @sound(EFFECT)
 def spit_on_screen():
     """A splat, and drips running down the glass."""
     splat = 2.2 * air(0.22, 1900, 500, sharpness=1.2) * decay(0.22)
-    return room(mix(splat, 0.8 * thump(190), squelch(0.25, 1300, 450), at(0.2, 0.3 * bubbles(0.4, 4, 800, 1100, rise=0.5))), 0.3)
+    return room(
+        mix(
+            splat,
+            0.8 * thump(190),
+            squelch(0.25, 1300, 450),
+            at(0.2, 0.3 * bubbles(0.4, 4, 800, 1100, rise=0.5)),
+        ),
+        0.3,
+    )

@@ -1,7 +1,20 @@
 """Buttons, pop-ups and the furniture that every room has."""
 
 from kit.catalogue import EFFECT, FAINT, GESTURE, sound
-from kit.props import PLASTIC, STEEL, WOOD, boing, drop, pop, rub, squeak, strike, thump, tick, whoosh
+from kit.props import (
+    PLASTIC,
+    STEEL,
+    WOOD,
+    boing,
+    drop,
+    pop,
+    rub,
+    squeak,
+    strike,
+    thump,
+    tick,
+    whoosh,
+)
 from kit.synth import at, mix, room
 
 
@@ -25,7 +38,9 @@ def blink():
 @sound(EFFECT)
 def bubble_speach():
     """The speech bubble bounces."""
-    return room(mix(drop(392, 0.14), at(0.1, 0.8 * drop(523, 0.12)), at(0.19, 0.5 * drop(659, 0.12))))
+    return room(
+        mix(drop(392, 0.14), at(0.1, 0.8 * drop(523, 0.12)), at(0.19, 0.5 * drop(659, 0.12)))
+    )
 
 
 @sound(EFFECT)
@@ -42,7 +57,9 @@ def shelf_in():
 
 @sound(EFFECT)
 def tools_on_shelf():
-    landing = mix(strike(PLASTIC, 523, 0.11), 0.5 * thump(230, 0.08), 0.15 * strike(STEEL, 1568, 0.2))
+    landing = mix(
+        strike(PLASTIC, 523, 0.11), 0.5 * thump(230, 0.08), 0.15 * strike(STEEL, 1568, 0.2)
+    )
     return room(mix(landing, at(0.065, 0.35 * strike(PLASTIC, 587, 0.07))), 0.25, 0.1)
 
 
@@ -53,4 +70,7 @@ def wooden_shelf():
 
 @sound(EFFECT)
 def light_switch():
-    return mix(0.7 * strike(PLASTIC, 1250, 0.05), at(0.045, mix(strike(PLASTIC, 760, 0.09), thump(260, 0.05))))
+    return mix(
+        0.7 * strike(PLASTIC, 1250, 0.05),
+        at(0.045, mix(strike(PLASTIC, 760, 0.09), thump(260, 0.05))),
+    )

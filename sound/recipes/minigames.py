@@ -30,12 +30,19 @@ POPS = (
 
 @sound(EFFECT)
 def fruit_shoot():
-    return mix(0.5 * thump(260, 0.07), 1.5 * whoosh(0.28, 700, 2300, 1500, peak=0.25), 0.25 * whistle(0.22, 440, 990))
+    return mix(
+        0.5 * thump(260, 0.07),
+        1.5 * whoosh(0.28, 700, 2300, 1500, peak=0.25),
+        0.25 * whistle(0.22, 440, 990),
+    )
 
 
 @sound(EFFECT)
 def fruit_fall():
-    bounces = (at(time, level * mix(thump(210), 0.6 * strike(WOOD, 300, 0.08))) for time, level in ((0.42, 1), (0.6, 0.5), (0.71, 0.25)))
+    bounces = (
+        at(time, level * mix(thump(210), 0.6 * strike(WOOD, 300, 0.08)))
+        for time, level in ((0.42, 1), (0.6, 0.5), (0.71, 0.25))
+    )
     return mix(0.4 * whistle(0.44, 1175, 880, 440), *bounces)
 
 
@@ -43,7 +50,11 @@ def fruit_fall():
 def bubble_blow(seconds):
     """A steady breath into a wobbling film."""
     film = tone(curve(seconds, 392) * waver(seconds, 7, 0.06), (1, 0.2)) * waver(seconds, 7, 0.4)
-    return mix(0.7 * air(seconds, 850, 1150, 850, sharpness=2), 0.1 * film, 0.3 * bubbles(seconds, 13, 450, 800))
+    return mix(
+        0.7 * air(seconds, 850, 1150, 850, sharpness=2),
+        0.1 * film,
+        0.3 * bubbles(seconds, 13, 450, 800),
+    )
 
 
 @family(WORK, BEES, loop=2.0)
@@ -57,7 +68,10 @@ def bee(row, seconds):
 def balloon_pop(row):
     pitch, seconds, droplets = row
     burst = 1.3 * air(0.06, 3 * pitch, 1.5 * pitch, sharpness=1) * decay(0.06, 0.0005)
-    spray = (at(0.06 + 0.035 * index, 0.25 * drop(pitch * (1.8 + 0.3 * index), 0.05)) for index in range(droplets))
+    spray = (
+        at(0.06 + 0.035 * index, 0.25 * drop(pitch * (1.8 + 0.3 * index), 0.05))
+        for index in range(droplets)
+    )
     return room(mix(burst, pop(pitch, seconds), *spray), 0.25)
 
 
@@ -70,7 +84,10 @@ def wrong_sweet():
 @sound(EFFECT)
 def timer_5_sec():
     """A tick each second, every one a step higher, with a tock between; the last ends at five."""
-    ticks = (at(second, strike(WOOD, pitch, 0.16)) for second, pitch in enumerate((784, 880, 988, 1046.5, 1174.7)))
+    ticks = (
+        at(second, strike(WOOD, pitch, 0.16))
+        for second, pitch in enumerate((784, 880, 988, 1046.5, 1174.7))
+    )
     tocks = (at(second + 0.5, 0.6 * strike(WOOD, 523, 0.14)) for second in range(5))
     flurry = (at(time, 0.6 * strike(WOOD, 1174.7, 0.14)) for time in (4.25, 4.75, 4.875))
     return mix(*ticks, *tocks, *flurry)

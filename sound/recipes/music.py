@@ -50,7 +50,10 @@ def accompany(chords, *patterns):
     score = []
     for bar in chords.split("|"):
         first, second = bar.split()
-        for name, pattern in ((first, patterns[0]), (second, patterns[-1 if first == second else 0])):
+        for name, pattern in (
+            (first, patterns[0]),
+            (second, patterns[-1 if first == second else 0]),
+        ):
             root, fifth, *upper = CHORDS[name].split()
             score.append(pattern.format(*upper, root=root, fifth=fifth, chord="+".join(upper)))
     return " ".join(score)
@@ -65,7 +68,14 @@ def part(instrument, score, decibels, position=0.0, **manner):
 def tune(ending):
     return [
         part(MARIMBA, TUNE + ending, 0, -0.1),
-        part(GUITAR, accompany(TUNE_CHORDS, "-:2 {chord}:2", "-:2 {chord} {chord}"), -7, 0.45, held=0.6, strum=0.012),
+        part(
+            GUITAR,
+            accompany(TUNE_CHORDS, "-:2 {chord}:2", "-:2 {chord} {chord}"),
+            -7,
+            0.45,
+            held=0.6,
+            strum=0.012,
+        ),
         part(BASS, accompany(TUNE_CHORDS, "{root}:3 -", "{fifth}:3 -"), -7, held=0.8),
         part(DRUMS, BEAT, -14),
         part(DRUMS, SHAKER, -23, -0.5),

@@ -14,11 +14,19 @@ FILE_COUNT = 197
 MAX_BYTES = 6_000_000
 
 # The rooms stop these at the end of a turn, by the clock.
-TIMED_LOOPS_MS = {"brush_loop_01": 745, "scrub_01": 227, "tooth_pull": 820, "tongue_scrub": 591, "glue_01": 409}
+TIMED_LOOPS_MS = {
+    "brush_loop_01": 745,
+    "scrub_01": 227,
+    "tooth_pull": 820,
+    "tongue_scrub": 591,
+    "glue_01": 409,
+}
 LOOPS = """
     bg_music bee_* brush_teeth_free_run brush_teeth_loop bubble_blow drill_game_object drill_teeth
     rentgen_hum suck_tube_in suck_tube_loop whitening_fre_run whitening_operate
-""".split() + list(TIMED_LOOPS_MS)
+""".split() + list(
+    TIMED_LOOPS_MS
+)
 
 # Sounds that go with a clock or an animation.
 SECONDS = {
@@ -72,7 +80,11 @@ def melody(sound):
 
 
 def named(sounds, *patterns):
-    return {name: sound for name, sound in sounds.items() if any(fnmatch(name, each) for each in patterns)}
+    return {
+        name: sound
+        for name, sound in sounds.items()
+        if any(fnmatch(name, each) for each in patterns)
+    }
 
 
 def check_lengths(sounds):
@@ -142,7 +154,9 @@ def check_voices(sounds):
             yield f"{name}: a greeting should not sink"
         if fnmatch(name, "?_lose_*") and last > 0.95 * first:
             yield f"{name}: a sigh should fall"
-    girl, boy = (np.median(np.concatenate(list(named(melodies, who).values()))) for who in ("g_*", "s_*"))
+    girl, boy = (
+        np.median(np.concatenate(list(named(melodies, who).values()))) for who in ("g_*", "s_*")
+    )
     if girl < 1.15 * boy:
         yield f"the girl at {girl:.0f} Hz sounds like the boy at {boy:.0f} Hz"
 
@@ -161,7 +175,15 @@ def check_variety(sounds):
         yield f"{names[one]} and {names[other]} are {likeness[one, other]:.0%} alike"
 
 
-CHECKS = (check_lengths, check_levels, check_seams, check_one_shots, check_notes, check_voices, check_variety)
+CHECKS = (
+    check_lengths,
+    check_levels,
+    check_seams,
+    check_one_shots,
+    check_notes,
+    check_voices,
+    check_variety,
+)
 
 
 def main():
