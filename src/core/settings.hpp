@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zarvelo {
+
+struct Settings {
+    bool debug = false;
+};
+
+}  // namespace zarvelo

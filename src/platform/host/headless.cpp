@@ -1,0 +1,46 @@
+#include "platform/host/headless.hpp"
+
+namespace zarvelo {
+
+Headless::Headless(Setup setup) : platform(completed(std::move(setup))) {
+    platform.events.listen<UnhandledError>(
+        *this, [this](const UnhandledError& error) { errors_.push_back(error.message); });
+}
+
+Headless::~Headless() {
+    platform.shut_down();
+}
+
+Setup Headless::completed(Setup setup) {
+    if (setup.documents.empty()) setup.documents = scratch_.emplace().path();
+    setup.launch_date = setup.launch_date.value_or(default_launch);
+    setup.seed = setup.seed.value_or(1);
+    return setup;
+}
+
+void Headless::frame() {
+    platform.step();
+}
+
+void Headless::wait(Millis time) {
+    for (Millis waited{}; !reached(waited, time); waited += frame_period) frame();
+}
+
+void Headless::touch(Touch::Phase phase, Point position) {
+    platform.input.queue(phase, position);
+    frame();
+}
+
+void Headless::press(const std::string& key) {
+    platform.input.queue(Key{key, Key::Phase::down});
+    platform.input.queue(Key{key, Key::Phase::up});
+    frame();
+}
+
+void Headless::away(std::chrono::seconds time) {
+    platform.suspend();
+    platform.clock.skip(time);
+    platform.resume();
+}
+
+}  // namespace zarvelo

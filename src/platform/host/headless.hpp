@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/platform.hpp"
+
+namespace zarvelo {
+
+/// A host without a window, on a virtual clock: time passes only when it is told to. The same setup
+/// and the same calls always give the same game.
+class Headless : public Owner {
+    /// First, so that it outlasts the platform.
+    std::optional<TemporaryDirectory> scratch_;
+
+public:
+    static constexpr Date default_launch{1'800'000'000s};
+
+    /// What `setup` leaves open becomes seed 1, the default launch date and temporary documents.
+    explicit Headless(Setup setup = {});
+    ~Headless();
+
+    Platform platform;
+
+    void frame();
+    void wait(Millis time);
+
+    /// One touch phase, then one frame.
+    void down(Point position) { touch(Touch::Phase::began, position); }
+    void move(Point position) { touch(Touch::Phase::moved, position); }
+    void up(Point position) { touch(Touch::Phase::ended, position); }
+    void touch(Touch::Phase phase, Point position);
+    /// A key down and up, then one frame.
+    void press(const std::string& key);
+    void back() { press("back"); }
+    /// Suspends, moves the wall clock on, and resumes.
+    void away(std::chrono::seconds time);
+
+    /// The messages of all unhandled errors so far.
+    const std::vector<std::string>& errors() const { return errors_; }
+
+private:
+    Setup completed(Setup setup);
+
+    std::vector<std::string> errors_;
+};
+
+}  // namespace zarvelo

@@ -1,0 +1,66 @@
+#include "platform/platform.hpp"
+
+#include <cstdlib>
+
+#include <fmt/core.h>
+
+namespace zarvelo {
+
+Platform::Platform(Setup host_setup)
+    : setup(std::move(host_setup)),
+      log(setup.log),
+      clock(setup.launch_date),
+      random(setup.seed.value_or(0)),
+      screen(setup.panel),
+      files(setup.resources, setup.documents),
+      events([this](const UnhandledError& error) {
+          log.print(fmt::format("Unhandled error ({}): {}", error.stack_trace, error.message));
+          request_exit(EXIT_FAILURE);
+      }),
+      timers(clock, events),
+      tweens(clock, events),
+      images(files, screen, log),
+      stage(*this),
+      input(stage, events),
+      scenes(*this) {}
+
+Platform::~Platform() {
+    shut_down();
+}
+
+void Platform::step() {
+    if (suspended || shut_down_) return;
+    if (!std::exchange(started_, true)) events.dispatch(SystemEvent{SystemEvent::Type::start});
+
+    // Input belongs to the time between two frames: what it starts already moves in this one.
+    input.step();
+    clock.step();
+    timers.step();
+    tweens.step();
+    events.dispatch(Frame{clock.now()});
+
+    events.sweep();
+    stage.sweep();
+}
+
+void Platform::suspend() {
+    if (std::exchange(suspended, true)) return;
+    input.step();
+    input.cancel_touch();
+    events.dispatch(SystemEvent{SystemEvent::Type::suspend});
+}
+
+void Platform::resume() {
+    if (!std::exchange(suspended, false)) return;
+    events.dispatch(SystemEvent{SystemEvent::Type::resume});
+}
+
+void Platform::shut_down() {
+    if (std::exchange(shut_down_, true)) return;
+    events.dispatch(SystemEvent{SystemEvent::Type::exit});
+    stage.content().clear();
+    stage.system().clear();
+    stage.sweep();
+}
+
+}  // namespace zarvelo

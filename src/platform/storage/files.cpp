@@ -1,0 +1,102 @@
+#include "platform/storage/files.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
+
+namespace zarvelo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, CloseFile>;
+
+bool stays_inside(std::string_view name) {
+    if (name.empty() || name.find('\0') != std::string_view::npos) return false;
+    const fs::path path(name);
+    return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+/// Null for anything but a plain file: opening a pipe would block.
+File open_to_read(const std::optional<std::string>& path) {
+    std::error_code error;
+    if (!path || !fs::is_regular_file(*path, error)) return nullptr;
+    return File(std::fopen(path->c_str(), "rb"));
+}
+
+bool write_to_disk(const std::string& path, std::string_view content) {
+    const File file(std::fopen(path.c_str(), "wb"));
+    if (!file) return false;
+    if (!content.empty() && std::fwrite(content.data(), content.size(), 1, file.get()) != 1) {
+        return false;
+    }
+    return std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+}  // namespace
+
+Files::Files(std::string resources, std::string documents)
+    : resources_(std::move(resources)), documents_(std::move(documents)) {
+    // Without the directory the game still runs; its writes fail.
+    std::error_code ignored;
+    fs::create_directories(documents_, ignored);
+}
+
+std::optional<std::string> Files::path(std::string_view name, Directory directory) const {
+    if (!stays_inside(name)) return std::nullopt;
+    return (directory == Directory::documents ? documents_ : resources_) + '/' + std::string(name);
+}
+
+bool Files::exists(std::string_view name, Directory directory) const {
+    return open_to_read(path(name, directory)) != nullptr;
+}
+
+std::optional<std::string> Files::read(std::string_view name, Directory directory) const {
+    if (!exists(name, directory)) return std::nullopt;
+    std::error_code error;
+    const auto size = fs::file_size(path(name, directory).value_or(""), error);
+    if (error || size > max_size) return std::nullopt;
+    std::string content = read_start(name, directory, size);
+    if (content.size() != size) return std::nullopt;
+    return content;
+}
+
+std::string Files::read_start(std::string_view name, Directory directory, std::size_t count) const {
+    const File file = open_to_read(path(name, directory));
+    if (!file) return {};
+    std::string content(count, '\0');
+    content.resize(std::fread(content.data(), 1, count, file.get()));
+    return content;
+}
+
+bool Files::write(std::string_view name, std::string_view content) {
+    const auto target = path(name, Directory::documents);
+    if (!target) return false;
+    const std::string draft = *target + ".partial";
+    if (write_to_disk(draft, content) && std::rename(draft.c_str(), target->c_str()) == 0) {
+        return true;
+    }
+    unlink(draft.c_str());
+    return false;
+}
+
+bool Files::remove(std::string_view name) {
+    const auto target = path(name, Directory::documents);
+    return target && unlink(target->c_str()) == 0;
+}
+
+bool Files::make_folder(std::string_view name) {
+    const auto target = path(name, Directory::documents);
+    if (!target) return false;
+    std::error_code error;
+    fs::create_directories(*target, error);
+    return fs::is_directory(*target, error);
+}
+
+}  // namespace zarvelo

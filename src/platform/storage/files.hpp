@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/directory.hpp"
+
+namespace zarvelo {
+
+/// The two directories. A name may hold sub-folders, but one that would lead out of its directory
+/// is treated as a file that cannot be opened.
+class Files {
+public:
+    /// A larger file counts as unreadable.
+    static constexpr std::size_t max_size = 16 << 20;
+
+    Files(std::string resources, std::string documents);
+
+    /// The full path, for libraries that open files themselves.
+    std::optional<std::string> path(std::string_view name, Directory directory) const;
+
+    bool exists(std::string_view name, Directory directory = Directory::documents) const;
+    std::optional<std::string> read(std::string_view name,
+                                    Directory directory = Directory::documents) const;
+    /// The first `count` bytes, or as many of them as can be read.
+    std::string read_start(std::string_view name, Directory directory, std::size_t count) const;
+
+    /// Replaces a document whole, or leaves it as it was and answers false.
+    bool write(std::string_view name, std::string_view content);
+    bool remove(std::string_view name);
+    /// True when the folder exists afterwards.
+    bool make_folder(std::string_view name);
+
+private:
+    std::string resources_;
+    std::string documents_;
+};
+
+}  // namespace zarvelo

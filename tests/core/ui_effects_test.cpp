@@ -1,0 +1,65 @@
+#include "core/ui_effects.hpp"
+
+#include "support/device.hpp"
+
+namespace zarvelo {
+namespace {
+
+struct StepEffects : testing::Test, TestDevice {
+    Rect& box = content().add<Rect>(Size{20, 20});
+    std::string calls;
+
+    Callback note(char mark) {
+        return [this, mark] { calls += mark; };
+    }
+};
+
+TEST_F(StepEffects, WhatFollowsAChainRunsAFrameAfterItUnlessTheChainWasReplaced) {
+    box.visible = false;
+    ui_effects::press(box).call(note('x'));
+    ui_effects::bounce(box, {.times = {100, 0, 100}, .scales = {2, 3, 4}, .flipped = -1},
+                       {.step_callbacks = {note('1'), note('2'), note('3')}})
+        .call(note('!'));
+    EXPECT_TRUE(box.visible);
+
+    wait(200ms);
+    EXPECT_EQ(box.scale_x, -4);
+    EXPECT_EQ(box.scale_y, 4);
+    EXPECT_EQ(calls, "12");
+    wait(1s);
+    EXPECT_EQ(calls, "12!");
+}
+
+TEST_F(StepEffects, TablesThatDoNotMatchLeaveTheNodeAlone) {
+    box.visible = false;
+    EXPECT_THROW(ui_effects::bounce(box, {.times = {1, 2, 3}, .scales = {1, 2}}),
+                 std::invalid_argument);
+    EXPECT_FALSE(box.visible);
+}
+
+TEST_F(StepEffects, ALoopOfOffsetsJittersAboutItsStart) {
+    ui_effects::bouncexy(box, {.times = {50, 50}, .offsets_x = {-1, 1}, .offsets_y = {0, 0}},
+                         {.loop = true});
+    wait(10s + 50ms);
+    EXPECT_NEAR(box.x, -1, 1e-6);
+}
+
+TEST_F(StepEffects, AShakeSwingsAboutItsPivotAndPutsTheNodeBack) {
+    ui_effects::shake(box, {.time_min = 200,
+                            .loops = 2,
+                            .half_shake = true,
+                            .angle_decrease_factor = 0.5,
+                            .yReference_offset = 10,
+                            .callback = note('!')});
+    EXPECT_EQ(box.to_content(), Point{});
+    wait(300ms);
+    EXPECT_NEAR(box.rotation, 5, 1e-6);
+    wait(100ms);
+    EXPECT_EQ(calls, "!");
+    EXPECT_EQ(box.rotation, 0);
+    EXPECT_EQ(box.anchor_y, 0.5);
+    EXPECT_EQ(box.position(), Point{});
+}
+
+}  // namespace
+}  // namespace zarvelo
