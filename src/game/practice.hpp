@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/new_patient.hpp"
+
+namespace zarvelo {
+
+struct Core;
+
+/// What the game remembers from scene to scene, for the whole run.
+struct Practice : Appointments {
+    explicit Practice(Core& core) : core(core) {}
+    Practice(const Practice&) = delete;
+    Practice& operator=(const Practice&) = delete;
+
+    Core& core;
+
+    /// The stars that another go at a mini-game costs.
+    int minigame_price = 5;
+    /// How far below the top of the screen every star counter stands.
+    double UI_y = 33;
+    /// The treatment lamp stays as it is from room to room.
+    bool lamp_on = false;
+    /// The paste that was made last, 1 to 3.
+    int toothpaste_color = 1;
+};
+
+}  // namespace zarvelo
