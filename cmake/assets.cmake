@@ -9,3 +9,10 @@ add_custom_target(assets ALL
   COMMAND ${ZARVELO_PYTHON} tools/assets/render_sounds.py sound ${ZARVELO_ASSETS}
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "Rendering pictures and sounds")
+
+# The fonts are the system's packaged ones, copied so that the game carries all that it needs.
+foreach(font OpenSans-Regular OpenSans-Bold Quicksand-Bold)
+  find_file(ZARVELO_FONT_${font} ${font}.ttf REQUIRED
+    PATHS /usr/share/fonts/truetype PATH_SUFFIXES open-sans quicksand)
+  configure_file(${ZARVELO_FONT_${font}} ${ZARVELO_ASSETS}/fonts/${font}.ttf COPYONLY)
+endforeach()

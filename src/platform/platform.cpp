@@ -20,6 +20,7 @@ Platform::Platform(Setup host_setup)
       timers(clock, events),
       tweens(clock, events),
       images(files, screen, log),
+      fonts(files, log),
       stage(*this),
       input(stage, events),
       scenes(*this) {}

@@ -13,6 +13,7 @@
 #include "platform/random.hpp"
 #include "platform/storage/files.hpp"
 #include "platform/storage/locations.hpp"
+#include "platform/text/fonts.hpp"
 
 namespace zarvelo {
 
@@ -55,6 +56,7 @@ struct Platform {
     Timers timers;
     Tweens tweens;
     Images images;
+    Fonts fonts;
     Stage stage;
     Input input;
     Scenes scenes;
