@@ -50,6 +50,8 @@ struct Platform {
     Log log;
     Clock clock;
     Random random;
+    /// For what is only looked at, so that a sparkle more or less never changes the game.
+    Random scenery_random;
     Screen screen;
     Files files;
     Events events;

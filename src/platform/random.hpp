@@ -16,6 +16,9 @@ public:
     /// A number from `low` up to `high`.
     double real(double low = 0, double high = 1);
 
+    /// A new source, whose draws are unrelated to those that follow here.
+    Random split() { return Random{next()}; }
+
     /// One element of a list that is not empty.
     auto& pick(auto& list) { return list[between(0, static_cast<int>(std::size(list)) - 1)]; }
 
