@@ -32,6 +32,11 @@ double out_quart(double t) {
     return 1 - std::pow(1 - t, 4);
 }
 
+double out_back(double t) {
+    constexpr double overshoot = 1.7;
+    return 1 + (overshoot + 1) * std::pow(t - 1, 3) + overshoot * std::pow(t - 1, 2);
+}
+
 double there_and_back(double t) {
     return 1 - std::abs(2 * t - 1);
 }
