@@ -1,14 +1,42 @@
 #pragma once
 
+#include "core/key_block.hpp"
+#include "core/languages/language.hpp"
+#include "core/session.hpp"
 #include "core/settings.hpp"
 #include "platform/platform.hpp"
 
 namespace zarvelo {
 
-/// The core's services and state, which live for the whole run.
+/// The core's services and state, which live for the whole run. Constructing it starts them, in the
+/// order in which they stand here: each may use those above it, and none below.
 struct Core {
+    /// With the settings of the shipped edition.
+    explicit Core(Platform& platform);
+    Core(Platform& platform, Settings settings);
+    Core(const Core&) = delete;
+    Core& operator=(const Core&) = delete;
+    /// Shuts the platform down, so that no node outlasts the services that it uses.
+    ~Core();
+
+    /// The period of the scenes' per-frame timers: a little under a frame, so that none is missed.
+    static constexpr Millis frame_time{15.666666666666668};
+    /// How scenes change, forwards and back.
+    static constexpr SceneEffect effect_next = SceneEffect::cross_fade;
+    static constexpr SceneEffect effect_back = SceneEffect::cross_fade;
+    static constexpr Millis effect_time{250};
+
     Platform& platform;
     Settings morvik_settings;
+    Session session = load_session(*this);
+    /// Null in editions that do not follow the device's language.
+    const Language* curr_lang = nullptr;
+
+    KeyBlock KEY_EVENT_BLOCKED;
+    /// The "Loading..." text, while it is shown.
+    Weak<Node> loading_img;
+    /// A patient has left happy, so the rate prompt may be shown.
+    bool showRateDialog = false;
 };
 
 }  // namespace zarvelo

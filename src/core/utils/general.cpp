@@ -1,0 +1,77 @@
+#include "core/utils/general.hpp"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "core/core.hpp"
+
+namespace zarvelo::utils {
+namespace {
+
+using nlohmann::json;
+
+std::string text_of(const json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+void print_fields(const Log& log, const json& table, const std::string& indent) {
+    for (const auto& [key, value] : table.items()) {
+        const bool nested = value.is_structured();
+        log.print(fmt::format("{}[{}] => {}", indent, key, nested ? "{" : text_of(value)));
+        if (!nested) continue;
+        print_fields(log, value, indent + "    ");
+        log.print(indent + "    }");
+    }
+}
+
+}  // namespace
+
+void print_r(const Core& core, const json& value, std::string_view prefix) {
+    if (!core.morvik_settings.debug) return;
+    const std::string indent = prefix.empty() ? "" : fmt::format("{}    ", prefix);
+    if (value.is_structured()) {
+        print_fields(core.platform.log, value, indent);
+    } else {
+        core.platform.log.print(indent + text_of(value));
+    }
+}
+
+Color rgb2lua(std::initializer_list<double> color) {
+    const auto part = [&](std::size_t i) { return i < color.size() ? color.begin()[i] : 255; };
+    return Color::from_bytes(part(0), part(1), part(2), part(3));
+}
+
+std::vector<std::string> split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> pieces;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t to = separator.empty() ? text.npos : text.find(separator, from);
+        if (to > 0) pieces.emplace_back(text.substr(from, to - from));
+        if (to == text.npos) break;
+        from = to + separator.size();
+    }
+    return pieces;
+}
+
+std::string formatTime(std::chrono::seconds time) {
+    const auto seconds = time.count();
+    return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+int random_sign(Random& random) {
+    return random.between(1, 100) <= 50 ? 1 : -1;
+}
+
+int different_random(Random& random, int low, int high, int other) {
+    if (low > high || (low == high && low == other)) {
+        throw std::invalid_argument("the range holds no other number");
+    }
+    int number = other;
+    while (number == other) number = random.between(low, high);
+    return number;
+}
+
+int different_random(Random& random, int high, int other) {
+    return different_random(random, 1, high, other);
+}
+
+}  // namespace zarvelo::utils
