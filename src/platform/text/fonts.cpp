@@ -28,10 +28,6 @@ constexpr NamedFace named_faces[] = {
     {"OpenSans-Bold", bold}, {"FredokaOne-Regular", rounded},   {"RifficFree-Bold", rounded},
 };
 
-double fraction_left_of(Align align) {
-    return align == Align::left ? 0 : align == Align::centre ? 0.5 : 1;
-}
-
 }  // namespace
 
 /// One font file. Measures are fractions of the font's size. A missing file inks nothing.

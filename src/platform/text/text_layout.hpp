@@ -17,6 +17,11 @@ inline constexpr const char* system_font_bold = "system-bold";
 
 enum class Align { left, centre, right };
 
+/// How much of the spare width lies to the left of a line.
+constexpr double fraction_left_of(Align align) {
+    return align == Align::left ? 0 : align == Align::centre ? 0.5 : 1;
+}
+
 struct TextStyle {
     std::string font = system_font;
     /// In points.
