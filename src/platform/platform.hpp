@@ -14,6 +14,7 @@
 #include "platform/storage/files.hpp"
 #include "platform/storage/locations.hpp"
 #include "platform/text/fonts.hpp"
+#include "platform/widgets/alerts.hpp"
 
 namespace zarvelo {
 
@@ -62,6 +63,7 @@ struct Platform {
     Stage stage;
     Input input;
     Scenes scenes;
+    Alerts alerts{*this};
 
     bool suspended = false;
     std::optional<int> exit_status;

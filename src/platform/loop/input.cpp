@@ -30,21 +30,30 @@ void Input::step() {
         if (is_move(queue_.front()) && std::exchange(moved, true)) return;
         const auto event = std::move(queue_.front());
         queue_.pop_front();
-        if (const auto* touch = std::get_if<Touch>(&event)) {
-            deliver(*touch);
-        } else {
-            events_.offer(std::get<Key>(event));
-        }
+        std::visit([this](const auto& what) { deliver(what); }, event);
     }
 }
 
 void Input::cancel_touch() {
-    if (finger_) deliver({.phase = Touch::Phase::cancelled, .position = finger_->position});
+    if (finger_) deliver(Touch{.phase = Touch::Phase::cancelled, .position = finger_->position});
 }
 
 void Input::hand_over(const Touch& touch, Node& node) {
     focus_ = node;
     tell(node, {.phase = Touch::Phase::began, .position = touch.position, .start = touch.position});
+}
+
+void Input::capture_keys(const Owner& owner, std::function<void(const Key&)> listener) {
+    key_captor_ = owner;
+    on_captured_key_ = std::move(listener);
+}
+
+void Input::deliver(const Key& key) {
+    if (key_captor_) {
+        events_.guard("key", [&key, listener = on_captured_key_] { listener(key); });
+    } else {
+        events_.offer(key);
+    }
 }
 
 void Input::deliver(Touch touch) {

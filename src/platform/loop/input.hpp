@@ -56,8 +56,11 @@ public:
     void set_focus(Weak<Node> node) { focus_ = std::move(node); }
     /// Gives `node` the focus, and tells it that a touch has just begun where `touch` is.
     void hand_over(const Touch& touch, Node& node);
+    /// Sends every key to `listener` alone, for as long as `owner` lives.
+    void capture_keys(const Owner& owner, std::function<void(const Key&)> listener);
 
 private:
+    void deliver(const Key& key);
     void deliver(Touch touch);
     void route(const Touch& touch);
     bool tell(Node& node, const Touch& touch);
@@ -68,6 +71,8 @@ private:
     /// The latest event of the finger that is down.
     std::optional<Touch> finger_;
     Weak<Node> focus_;
+    Weak<const Owner> key_captor_;
+    std::function<void(const Key&)> on_captured_key_;
 };
 
 }  // namespace zarvelo
