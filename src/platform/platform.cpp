@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "platform/device/reminder_file.hpp"
+
 namespace zarvelo {
 
 Platform::Platform(Setup host_setup)
@@ -19,11 +21,19 @@ Platform::Platform(Setup host_setup)
       }),
       timers(clock, events),
       tweens(clock, events),
+      system(events),
+      plugins(setup.plugins),
+      audio(files, events, log),
       images(files, screen, log),
       fonts(files, log),
       stage(*this),
       input(stage, events),
-      scenes(*this) {}
+      scenes(*this) {
+    if (!plugins.find<ReminderPlugin>()) {
+        plugins.add<ReminderPlugin>(ReminderPlugin::name,
+                                    std::make_shared<ReminderFile>(files, clock, timers));
+    }
+}
 
 Platform::~Platform() {
     shut_down();
@@ -39,6 +49,7 @@ void Platform::step() {
     timers.step();
     tweens.step();
     events.dispatch(Frame{clock.now()});
+    audio.step();
 
     events.sweep();
     stage.sweep();
@@ -46,6 +57,7 @@ void Platform::step() {
 
 void Platform::suspend() {
     if (std::exchange(suspended, true)) return;
+    audio.set_suspended(true);
     input.step();
     input.cancel_touch();
     events.dispatch(SystemEvent{SystemEvent::Type::suspend});
@@ -53,6 +65,7 @@ void Platform::suspend() {
 
 void Platform::resume() {
     if (!std::exchange(suspended, false)) return;
+    audio.set_suspended(false);
     events.dispatch(SystemEvent{SystemEvent::Type::resume});
 }
 
@@ -62,6 +75,7 @@ void Platform::shut_down() {
     stage.content().clear();
     stage.system().clear();
     stage.sweep();
+    audio.unload_all();
 }
 
 }  // namespace zarvelo

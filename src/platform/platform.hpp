@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/audio/audio.hpp"
+#include "platform/device/device.hpp"
+#include "platform/device/plugins.hpp"
+#include "platform/device/system.hpp"
 #include "platform/display/images.hpp"
 #include "platform/display/screen.hpp"
 #include "platform/display/stage.hpp"
@@ -21,6 +25,7 @@ namespace zarvelo {
 /// What a host says about the device that it stands for.
 struct Setup {
     Panel panel;
+    Device device;
     std::string resources = resource_directory();
     std::string documents;
     /// Makes the wall clock virtual, starting here.
@@ -28,6 +33,8 @@ struct Setup {
     /// Replaces the seed that the game would choose.
     std::optional<std::uint64_t> seed;
     Log::Sink log;
+    /// Without a reminder plugin among them, the shipped one is added.
+    Plugins plugins;
 };
 
 /// Every service of the platform. A host makes one, feeds it input and calls `step`.
@@ -48,6 +55,7 @@ struct Platform {
     void shut_down();
 
     const Setup setup;
+    const Device& device = setup.device;
     Log log;
     Clock clock;
     Random random;
@@ -58,6 +66,9 @@ struct Platform {
     Events events;
     Timers timers;
     Tweens tweens;
+    System system;
+    Plugins plugins;
+    Audio audio;
     Images images;
     Fonts fonts;
     Stage stage;

@@ -5,6 +5,10 @@ namespace zarvelo {
 Headless::Headless(Setup setup) : platform(completed(std::move(setup))) {
     platform.events.listen<UnhandledError>(
         *this, [this](const UnhandledError& error) { errors_.push_back(error.message); });
+    platform.events.listen<SoundStarted>(
+        *this, [this](const SoundStarted& sound) { sounds.push_back(sound.file); });
+    platform.events.listen<OpenUrl>(*this,
+                                    [this](const OpenUrl& page) { urls.push_back(page.url); });
 }
 
 Headless::~Headless() {

@@ -36,6 +36,10 @@ public:
     /// The messages of all unhandled errors so far.
     const std::vector<std::string>& errors() const { return errors_; }
 
+    /// The sound files started and the pages opened, oldest first. Clear them at will.
+    std::vector<std::string> sounds;
+    std::vector<std::string> urls;
+
 private:
     Setup completed(Setup setup);
 
