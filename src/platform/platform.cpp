@@ -48,6 +48,7 @@ void Platform::step() {
     clock.step();
     timers.step();
     tweens.step();
+    physics.step();
     events.dispatch(Frame{clock.now()});
     audio.step();
 

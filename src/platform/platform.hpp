@@ -14,6 +14,7 @@
 #include "platform/loop/scenes.hpp"
 #include "platform/loop/timers.hpp"
 #include "platform/loop/tweens.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/random.hpp"
 #include "platform/storage/files.hpp"
 #include "platform/storage/locations.hpp"
@@ -66,6 +67,7 @@ struct Platform {
     Events events;
     Timers timers;
     Tweens tweens;
+    Physics physics{events};
     System system;
     Plugins plugins;
     Audio audio;

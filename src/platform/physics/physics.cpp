@@ -1,0 +1,153 @@
+#include "platform/physics/physics.hpp"
+
+#include <stdexcept>
+
+#include "platform/display/node.hpp"
+#include "platform/loop/events.hpp"
+#include "platform/physics/rigid_body.hpp"
+
+namespace zarvelo {
+namespace {
+
+/// Enough for a pile of heavy balls to lie still.
+constexpr int velocity_iterations = 16;
+constexpr int position_iterations = 8;
+
+/// One side of a contact. Its node may outlast its body.
+struct Party {
+    explicit Party(RigidBody& of) : body(of.weak_from_this()), node(of.node) {}
+
+    bool present() const {
+        const auto held = body.lock();
+        return held && !held->over();
+    }
+
+    std::weak_ptr<RigidBody> body;
+    Weak<Node> node;
+};
+
+struct Contact {
+    Collision::Phase phase;
+    Party first, second;
+
+    /// Losing a body ends its contacts, and the other side hears of that while both nodes live.
+    bool stands() const {
+        if (phase == Collision::Phase::began) return first.present() && second.present();
+        return first.node && second.node;
+    }
+};
+
+void deliver(const Contact& contact, Events& events) {
+    const auto tell = [&](const Party& own, const Party& other) {
+        if (!contact.stands() || !own.present()) return;
+        // A copy, because a listener may replace itself.
+        const auto listener = own.body.lock()->listener;
+        if (listener) events.guard("collision", [&] { listener(contact.phase, *other.node); });
+    };
+    tell(contact.first, contact.second);
+    tell(contact.second, contact.first);
+    if (contact.stands()) {
+        events.dispatch(Collision{contact.phase, *contact.first.node, *contact.second.node});
+    }
+}
+
+struct ClosestHit : b2RayCastCallback {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2&,
+                        float fraction) override {
+        hit.emplace(RayHit{*RigidBody::of(*fixture).node, to_points(point)});
+        return fraction;
+    }
+
+    std::optional<RayHit> hit;
+};
+
+}  // namespace
+
+class Physics::World : b2ContactListener {
+public:
+    World() { space.SetContactListener(this); }
+    ~World() override { space.SetContactListener(nullptr); }
+
+    /// Brings the bodies up to date with what the game has done to their nodes.
+    void catch_up(Events& events) {
+        bodies.sweep();
+        bodies.for_each(
+            [&](RigidBody& body) { events.guard("physics", [&] { body.follow_node(); }); });
+    }
+
+    b2World space{b2Vec2{0, 0}};
+    b2Body& ground = add_ground();
+    TaskList<RigidBody> bodies;
+    std::vector<Contact> contacts;
+
+private:
+    b2Body& add_ground() {
+        const b2BodyDef shapeless;
+        return *space.CreateBody(&shapeless);
+    }
+
+    void BeginContact(b2Contact* contact) override { note(Collision::Phase::began, *contact); }
+    void EndContact(b2Contact* contact) override { note(Collision::Phase::ended, *contact); }
+    void note(Collision::Phase phase, b2Contact& contact) {
+        contacts.push_back({phase, Party{RigidBody::of(*contact.GetFixtureA())},
+                            Party{RigidBody::of(*contact.GetFixtureB())}});
+    }
+};
+
+Physics::Physics(Events& events) : events_(events), world_(std::make_unique<World>()) {}
+
+Physics::~Physics() = default;
+
+void Physics::start(const WorldDefinition& definition) {
+    world_->space.SetGravity(to_vector(definition.gravity));
+    world_->space.SetAllowSleeping(definition.sleeping);
+    running_ = true;
+}
+
+void Physics::stop() {
+    running_ = false;
+    world_->bodies.for_each([](RigidBody& body) { body.end(); });
+    world_->bodies.sweep();
+    world_->contacts.clear();
+}
+
+Body Physics::add_body(Node& node, const BodyDefinition& definition) {
+    if (!node.alive()) return {};
+    if (!running_) throw std::logic_error("a body was added to a world that is not running");
+    world_->bodies.for_each([&](RigidBody& body) {
+        if (body.node.get() == &node) body.end();
+    });
+    return Body{world_->bodies.add(world_->ground, node, definition)};
+}
+
+std::optional<RayHit> Physics::ray_cast(Point from, Point to) {
+    const b2Vec2 start = to_metres(from), end = to_metres(to);
+    // Box2D ends the process on a ray without length.
+    if (b2Distance(start, end) < b2_epsilon) return std::nullopt;
+    world_->catch_up(events_);
+    ClosestHit closest;
+    world_->space.RayCast(&closest, start, end);
+    return closest.hit;
+}
+
+void Physics::step() {
+    if (!running_) return;
+    world_->catch_up(events_);
+    b2World& space = world_->space;
+    space.Step(static_cast<float>(Seconds{frame_period}.count()), velocity_iterations,
+               position_iterations);
+    // A step looks for contacts before it moves anything. One that takes no time finds those of the
+    // new places, so that a handler never acts on a contact that is already over.
+    space.Step(0, 0, 0);
+    world_->bodies.for_each([](RigidBody& body) { body.move_node(); });
+
+    for (const Contact& contact : std::exchange(world_->contacts, {})) {
+        if (running_) deliver(contact, events_);
+    }
+}
+
+std::size_t Physics::bodies() const {
+    return world_->bodies.running();
+}
+
+}  // namespace zarvelo
