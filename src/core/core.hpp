@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/console.hpp"
 #include "core/key_block.hpp"
 #include "core/languages/language.hpp"
+#include "core/osd.hpp"
 #include "core/session.hpp"
 #include "core/settings.hpp"
+#include "core/sounds.hpp"
 #include "platform/platform.hpp"
 
 namespace zarvelo {
@@ -28,9 +31,12 @@ struct Core {
 
     Platform& platform;
     Settings morvik_settings;
+    Console console{platform};
+    Osd osd{platform};
     Session session = load_session(*this);
     /// Null in editions that do not follow the device's language.
     const Language* curr_lang = nullptr;
+    Sounds sounds{*this};
 
     KeyBlock KEY_EVENT_BLOCKED;
     /// The "Loading..." text, while it is shown.

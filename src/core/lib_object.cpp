@@ -75,7 +75,7 @@ Rect& add_touch_blocker(Group& parent) {
 }
 
 Object::Object(Group& parent, Core& core, std::optional<Size> container)
-    : Group(parent), core(core) {
+    : Group(parent), SoundFunctions(*this, core), core(core) {
     clip = container;
 }
 
@@ -157,6 +157,7 @@ void Object::destroy_item(std::string_view key) {
 
 void Object::on_remove() {
     on_destroy();
+    cancel_sound();
     transitions.clear();
     timers.clear();
     remove_all(items);
@@ -168,6 +169,7 @@ void Object::pause(bool paused) {
     if (paused == is_paused_) return;
     on_pause(paused);
     is_paused_ = paused;
+    sound_channel.pause(paused);
     pause_handles(*this, paused);
     for (auto* registry : {&transitions, &timers}) {
         for (auto& [key, handle] : *registry) handle.pause(paused);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/sound_functions.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/screen.hpp"
 #include "platform/display/sprite.hpp"
@@ -47,7 +48,7 @@ Rect& add_touch_blocker(Group& parent);
 ///     Group& front = add_layer("front");
 ///     Image& table = add_image("table", front, {.image = "table.png", .width = 360, .height =
 ///     135});
-class Object : public Group {
+class Object : public Group, public SoundFunctions {
 public:
     template <class T>
     using Registry = std::map<std::string, T, std::less<>>;
@@ -85,7 +86,8 @@ public:
     /// Harmless twice. Removing one of the object's ancestors does the same.
     void destroy() { remove(); }
 
-    /// Pauses or resumes the tweens, timers and sprites of everything that is filed.
+    /// Pauses or resumes the object's sound, and the tweens, timers and sprites of all that is
+    /// filed.
     void pause(bool paused);
     bool is_paused() const { return is_paused_; }
     /// Lets the sprite or object filed under `key` run on during a pause.

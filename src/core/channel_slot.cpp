@@ -1,0 +1,39 @@
+#include "core/channel_slot.hpp"
+
+#include <cmath>
+
+#include "core/core.hpp"
+
+namespace zarvelo {
+
+ChannelSlot::ChannelSlot(Node& node, Core& core) : node_(node), core_(core) {
+    node.at_removal([slot = Weak{*this}] {
+        if (slot) slot->stop();
+    });
+}
+
+void ChannelSlot::start(std::string_view sound) {
+    stop_timer_.cancel();
+    if (playing() || !node_) return;
+    channel_ = core_.sounds.play_sound(sound, {.loops = loop_forever});
+    started_ = core_.platform.clock.now();
+}
+
+void ChannelSlot::stop() {
+    stop_timer_.cancel();
+    channel_.stop();
+}
+
+void ChannelSlot::stop_after(Millis delay) {
+    stop_timer_ = core_.platform.timers.after(*this, delay, [this] { stop(); });
+}
+
+void ChannelSlot::sustain(std::string_view sound, Millis loop_length) {
+    start(sound);
+    const Millis played = core_.platform.clock.now() - started_;
+    const Millis left = loop_length - Millis{std::fmod(played.count(), loop_length.count())};
+    // A turn that ends before the next stroke can come would leave a gap in a steady sound.
+    stop_after(reached(frame_period, left) ? left + loop_length : left);
+}
+
+}  // namespace zarvelo
