@@ -6,6 +6,12 @@
 
 namespace zarvelo {
 
+Bounds Bounds::overlap(const Bounds& other) const {
+    const Bounds both{std::max(left, other.left), std::max(top, other.top),
+                      std::min(right, other.right), std::min(bottom, other.bottom)};
+    return both.left < both.right && both.top < both.bottom ? both : Bounds{};
+}
+
 void Bounds::include(Point point) {
     include(Bounds{point.x, point.y, point.x, point.y});
 }

@@ -53,8 +53,13 @@ struct Bounds {
         return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
     }
 
+    /// What both cover: empty when they only touch.
+    Bounds overlap(const Bounds& other) const;
+
     void include(Point point);
     void include(const Bounds& other);
+
+    friend constexpr bool operator==(const Bounds&, const Bounds&) = default;
 };
 
 /// Takes (u, v) to (a u + c v + x, b u + d v + y).

@@ -26,6 +26,7 @@ Platform::Platform(Setup host_setup)
       audio(files, events, log),
       images(files, screen, log),
       fonts(files, log),
+      graphics(*this),
       stage(*this),
       input(stage, events),
       scenes(*this) {

@@ -16,6 +16,7 @@
 #include "platform/loop/tweens.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/random.hpp"
+#include "platform/render/graphics.hpp"
 #include "platform/storage/files.hpp"
 #include "platform/storage/locations.hpp"
 #include "platform/text/fonts.hpp"
@@ -73,6 +74,7 @@ struct Platform {
     Audio audio;
     Images images;
     Fonts fonts;
+    Graphics graphics;
     Stage stage;
     Input input;
     Scenes scenes;

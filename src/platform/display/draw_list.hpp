@@ -22,6 +22,8 @@ enum class Blend { normal, add, multiply };
 /// How far each corner of an image is moved from its place, in points.
 struct Corners {
     Point top_left, top_right, bottom_right, bottom_left;
+
+    friend constexpr bool operator==(const Corners&, const Corners&) = default;
 };
 
 namespace draw {

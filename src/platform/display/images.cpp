@@ -17,6 +17,12 @@ unsigned big_endian(std::string_view bytes) {
     return value;
 }
 
+std::string hd_variant(std::string_view name) {
+    return std::string(name).insert(std::min(name.rfind('.'), name.size()), "-hd");
+}
+
+}  // namespace
+
 std::optional<Size> png_pixels(std::string_view header) {
     if (header.size() < png_header_size || !header.starts_with(png_start)) return std::nullopt;
     const unsigned width = big_endian(header.substr(png_start.size(), 4));
@@ -26,12 +32,6 @@ std::optional<Size> png_pixels(std::string_view header) {
     }
     return Size{static_cast<double>(width), static_cast<double>(height)};
 }
-
-std::string hd_variant(std::string_view name) {
-    return std::string(name).insert(std::min(name.rfind('.'), name.size()), "-hd");
-}
-
-}  // namespace
 
 std::shared_ptr<const ImageFile> Images::find(std::string_view name, Directory directory) {
     if (directory == Directory::documents) return probe(name, directory);

@@ -23,6 +23,9 @@ struct ImageFile {
     Size size;
 };
 
+/// The size that the start of a PNG file claims, if it is one and the size is sane.
+std::optional<Size> png_pixels(std::string_view header);
+
 class Images {
 public:
     /// No side of a picture may have more pixels: a small file can claim a huge picture.

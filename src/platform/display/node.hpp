@@ -66,6 +66,7 @@ public:
 
     /// From the node's own coordinates to its parent's. A figure's own origin is its centre.
     Matrix to_parent() const;
+    Matrix content_matrix() const;
     Point to_content(Point local = {}) const;
     Point to_local(Point content) const;
     /// What the node covers, in its own, its parent's and content coordinates.
@@ -118,7 +119,6 @@ protected:
 private:
     friend class Group;
 
-    Matrix content_matrix() const;
     void retire();
     virtual void retire_children() {}
 

@@ -1,5 +1,9 @@
 #include "platform/host/headless.hpp"
 
+#include <fstream>
+
+#include "platform/render/codec.hpp"
+
 namespace zarvelo {
 
 Headless::Headless(Setup setup) : platform(completed(std::move(setup))) {
@@ -45,6 +49,11 @@ void Headless::away(std::chrono::seconds time) {
     platform.suspend();
     platform.clock.skip(time);
     platform.resume();
+}
+
+bool Headless::shot(const std::string& path) {
+    const auto bytes = encode(platform.graphics.capture(), path);
+    return bytes && std::ofstream(path, std::ios::binary) << *bytes << std::flush;
 }
 
 }  // namespace zarvelo

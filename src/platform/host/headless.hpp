@@ -33,6 +33,9 @@ public:
     /// Suspends, moves the wall clock on, and resumes.
     void away(std::chrono::seconds time);
 
+    /// Writes the screen as a PNG file, anywhere. `platform.graphics.capture()` gives its pixels.
+    bool shot(const std::string& path);
+
     /// The messages of all unhandled errors so far.
     const std::vector<std::string>& errors() const { return errors_; }
 

@@ -1,0 +1,84 @@
+#include "platform/render/bitmap.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zarvelo {
+namespace {
+
+/// A weighted mean of pixels.
+class Mix {
+public:
+    void add(Pixel pixel, double weight = 1) {
+        r_ += pixel.r * weight;
+        g_ += pixel.g * weight;
+        b_ += pixel.b * weight;
+        a_ += pixel.a * weight;
+        weight_ += weight;
+    }
+    Pixel mean() const { return {share(r_), share(g_), share(b_), share(a_)}; }
+
+private:
+    std::uint8_t share(double sum) const { return static_cast<std::uint8_t>(sum / weight_ + 0.5); }
+
+    double r_ = 0, g_ = 0, b_ = 0, a_ = 0, weight_ = 0;
+};
+
+/// Blurs the rows and turns them into columns, so that doing it twice blurs both ways.
+Bitmap blurred_across(const Bitmap& source, double sigma) {
+    const int reach = static_cast<int>(std::ceil(3 * sigma));
+    std::vector<double> weights;
+    for (int i = 0; i <= reach; ++i) weights.push_back(std::exp(-i * i / (2 * sigma * sigma)));
+
+    Bitmap result(source.height, source.width);
+    for (int y = 0; y < source.height; ++y) {
+        for (int x = 0; x < source.width; ++x) {
+            Mix mix;
+            for (int i = std::max(0, x - reach); i <= std::min(source.width - 1, x + reach); ++i) {
+                mix.add(source.at(i, y), weights[std::abs(i - x)]);
+            }
+            result.at(y, x) = mix.mean();
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+bool Bitmap::opaque() const {
+    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
+}
+
+Bounds Bitmap::inked() const {
+    Bounds bounds;
+    for (int y = 0; y < height; ++y) {
+        const Pixel* row = &pixels[y * width];
+        int left = 0, right = width;
+        while (left < right && row[left].a == 0) ++left;
+        while (left < right && row[right - 1].a == 0) --right;
+        if (left < right) bounds.include(Bounds{1.0 * left, 1.0 * y, 1.0 * right, y + 1.0});
+    }
+    return bounds;
+}
+
+Bitmap Bitmap::halved() const {
+    Bitmap half((width + 1) / 2, (height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            Mix mix;
+            for (const int row : {2 * y, std::min(2 * y + 1, height - 1)}) {
+                mix.add(at(2 * x, row));
+                mix.add(at(std::min(2 * x + 1, width - 1), row));
+            }
+            half.at(x, y) = mix.mean();
+        }
+    }
+    return half;
+}
+
+Bitmap Bitmap::blurred(double sigma) const {
+    if (sigma > 4) return halved().blurred(sigma / 2);
+    return blurred_across(blurred_across(*this, sigma), sigma);
+}
+
+}  // namespace zarvelo

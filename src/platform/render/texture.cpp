@@ -1,0 +1,78 @@
+#include "platform/render/texture.hpp"
+
+#include <GLES2/gl2.h>
+#include <SDL_video.h>
+
+namespace zarvelo {
+
+Texture::Texture(Size size, const Pixel* pixels) : size_(size) {
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<int>(size.width),
+                 static_cast<int>(size.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+Texture::Texture(Size pixels) : Texture(pixels, nullptr) {}
+
+Texture::Texture(const Bitmap& bitmap)
+    : Texture({1.0 * bitmap.width, 1.0 * bitmap.height}, bitmap.pixels.data()) {
+    opaque_ = bitmap.opaque();
+    // Filtering spreads the ink a little.
+    constexpr double spread = 2;
+    const Bounds ink = bitmap.inked();
+    inked_ =
+        inked_.overlap({(ink.left - spread) / size_.width, (ink.top - spread) / size_.height,
+                        (ink.right + spread) / size_.width, (ink.bottom + spread) / size_.height});
+}
+
+Texture::~Texture() {
+    glDeleteTextures(1, &id_);
+}
+
+int Texture::max_side() {
+    int side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    return side;
+}
+
+std::size_t Texture::bytes() const {
+    const auto plain = static_cast<std::size_t>(size_.width * size_.height) * sizeof(Pixel);
+    return has_mipmaps_ ? plain + plain / 3 : plain;
+}
+
+void Texture::bind(int unit, bool reduced) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    if (reduced == reads_mipmaps_) return;
+    if (!has_mipmaps_) {
+        // Without this, only a picture whose sides are powers of two may have them.
+        if (!SDL_GL_ExtensionSupported("GL_OES_texture_npot")) return;
+        glGenerateMipmap(GL_TEXTURE_2D);
+        has_mipmaps_ = true;
+    }
+    reads_mipmaps_ = reduced;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    reduced ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+}
+
+Target::Target(Texture& texture) : size_(texture.size()) {
+    glGenFramebuffers(1, &id_);
+    glBindFramebuffer(GL_FRAMEBUFFER, id_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id_, 0);
+}
+
+Target::~Target() {
+    glDeleteFramebuffers(1, &id_);
+}
+
+Bitmap Target::read() const {
+    Bitmap bitmap(static_cast<int>(size_.width), static_cast<int>(size_.height));
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    return bitmap;
+}
+
+}  // namespace zarvelo

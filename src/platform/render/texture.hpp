@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/render/bitmap.hpp"
+
+namespace zarvelo {
+
+/// A picture in the memory of the current OpenGL context.
+class Texture {
+public:
+    explicit Texture(const Bitmap& bitmap);
+    /// An opaque one, to be drawn into.
+    explicit Texture(Size pixels);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    static int max_side();
+
+    Size size() const { return size_; }
+    bool opaque() const { return opaque_; }
+    /// The part that is worth drawing, in fractions of the size.
+    const Bounds& inked() const { return inked_; }
+    std::size_t bytes() const;
+
+    /// Drawn much `reduced`, a picture is read from smaller copies, which are made at first need.
+    void bind(int unit, bool reduced = false);
+
+private:
+    friend class Target;
+
+    Texture(Size size, const Pixel* pixels);
+
+    unsigned id_ = 0;
+    Size size_;
+    bool opaque_ = true;
+    Bounds inked_{0, 0, 1, 1};
+    bool has_mipmaps_ = false;
+    bool reads_mipmaps_ = false;
+};
+
+/// While it exists, drawing goes into a texture, top row first, and not to the window.
+class Target {
+public:
+    explicit Target(Texture& texture);
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+    ~Target();
+
+    Bitmap read() const;
+
+private:
+    unsigned id_ = 0;
+    Size size_;
+};
+
+}  // namespace zarvelo
