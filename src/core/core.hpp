@@ -4,6 +4,7 @@
 #include "core/key_block.hpp"
 #include "core/languages/language.hpp"
 #include "core/osd.hpp"
+#include "core/parental_gate.hpp"
 #include "core/session.hpp"
 #include "core/settings.hpp"
 #include "core/sounds.hpp"
@@ -33,6 +34,7 @@ struct Core {
     Settings morvik_settings;
     Console console{platform};
     Osd osd{platform};
+    ParentalGate parental_gate{*this};
     Session session = load_session(*this);
     /// Null in editions that do not follow the device's language.
     const Language* curr_lang = nullptr;

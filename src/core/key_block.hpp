@@ -1,8 +1,16 @@
 #pragma once
 
+#include "platform/device/device.hpp"
 #include "platform/lifetime.hpp"
+#include "platform/loop/input.hpp"
 
 namespace zarvelo {
+
+/// In the simulator, "q" is a back key too.
+inline bool is_back_key(const Device& device, const Key& key) {
+    if (key.name == "back") return device.platform != PlatformKind::ios;
+    return key.name == "q" && device.simulator;
+}
 
 /// Keeps the back key from the scene while any overlay that answers the key itself is open.
 class KeyBlock {
