@@ -24,6 +24,7 @@ Platform::Platform(Setup host_setup)
       system(events),
       plugins(setup.plugins),
       audio(files, events, log),
+      network(files, clock, events),
       images(files, screen, log),
       fonts(files, log),
       graphics(*this),
@@ -52,6 +53,7 @@ void Platform::step() {
     physics.step();
     events.dispatch(Frame{clock.now()});
     audio.step();
+    network.step();
 
     events.sweep();
     stage.sweep();

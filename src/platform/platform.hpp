@@ -14,6 +14,7 @@
 #include "platform/loop/scenes.hpp"
 #include "platform/loop/timers.hpp"
 #include "platform/loop/tweens.hpp"
+#include "platform/net/network.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/random.hpp"
 #include "platform/render/graphics.hpp"
@@ -72,6 +73,7 @@ struct Platform {
     System system;
     Plugins plugins;
     Audio audio;
+    Network network;
     Images images;
     Fonts fonts;
     Graphics graphics;

@@ -27,6 +27,7 @@ Setup Headless::completed(Setup setup) {
 }
 
 void Headless::frame() {
+    if (patience > 0ms) platform.network.settle(patience);
     platform.step();
 }
 

@@ -18,6 +18,8 @@ public:
     ~Headless();
 
     Platform platform;
+    /// The real time that a transfer is given to finish before the next frame, so that runs repeat.
+    Millis patience = 2s;
 
     void frame();
     void wait(Millis time);
