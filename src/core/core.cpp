@@ -1,11 +1,26 @@
 #include "core/core.hpp"
 
+#include "core/languages/lib_languages.hpp"
+#include "core/lib_overlay.hpp"
+
 namespace zarvelo {
 
 Core::Core(Platform& platform) : Core(platform, make_settings({}, platform)) {}
 
 Core::Core(Platform& platform, Settings settings)
-    : platform(platform), morvik_settings(std::move(settings)) {}
+    : platform(platform), morvik_settings(std::move(settings)) {
+    fit_design_area(platform, morvik_settings);
+    if (morvik_settings.use_device_language) {
+        session.language_index.reset();
+        utils::set_language(*this);
+    }
+    if (morvik_settings.push_notifications) {
+        session.notifications = true;
+        lib_notification.emplace(*this).init();
+    }
+    utils::init_google_analytics(*this);
+    utils::init_firebase_analytics(*this);
+}
 
 Core::~Core() {
     platform.shut_down();

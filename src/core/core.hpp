@@ -3,23 +3,24 @@
 #include "core/console.hpp"
 #include "core/key_block.hpp"
 #include "core/languages/language.hpp"
+#include "core/lib_notification.hpp"
 #include "core/osd.hpp"
 #include "core/parental_gate.hpp"
 #include "core/session.hpp"
 #include "core/settings.hpp"
 #include "core/sounds.hpp"
+#include "core/utils/analytics.hpp"
+#include "core/utils/errors.hpp"
 #include "platform/platform.hpp"
 
 namespace zarvelo {
 
-/// The core's services and state, which live for the whole run. Constructing it starts them, in the
-/// order in which they stand here: each may use those above it, and none below.
-struct Core {
+/// The core's services and state, which live for the whole run. Constructing it starts them in the
+/// order in which they stand here, because each reads what those above it have prepared.
+struct Core : Owner {
     /// With the settings of the shipped edition.
     explicit Core(Platform& platform);
     Core(Platform& platform, Settings settings);
-    Core(const Core&) = delete;
-    Core& operator=(const Core&) = delete;
     /// Shuts the platform down, so that no node outlasts the services that it uses.
     ~Core();
 
@@ -38,7 +39,11 @@ struct Core {
     Session session = load_session(*this);
     /// Null in editions that do not follow the device's language.
     const Language* curr_lang = nullptr;
+    /// Absent in editions without reminders.
+    std::optional<Reminders> lib_notification;
+    Analytics analytics;
     Sounds sounds{*this};
+    ErrorHandler error_handler;
 
     KeyBlock KEY_EVENT_BLOCKED;
     /// The "Loading..." text, while it is shown.

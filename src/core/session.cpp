@@ -5,47 +5,34 @@
 #include "core/core.hpp"
 #include "core/utils/files.hpp"
 #include "core/utils/general.hpp"
+#include "platform/storage/json.hpp"
 
 namespace zarvelo {
 namespace {
 
-using nlohmann::json;
-
-/// Takes a field out of the record; null when it has none.
-json take(json& record, const char* key) {
-    json value = std::move(record[key]);
-    record.erase(key);
-    return value;
-}
-
-void take_switch(json& record, const char* key, bool& field) {
-    if (const json value = take(record, key); value.is_boolean()) field = value;
-}
-
-std::optional<std::int64_t> take_whole(json& record, const char* key, double limit) {
-    const json value = take(record, key);
-    if (!value.is_number() || std::abs(value.get<double>()) > limit) return std::nullopt;
-    return value.get<std::int64_t>();
-}
-
-void read(json record, Session& session) {
-    take_switch(record, "music", session.music);
-    take_switch(record, "sound", session.sound);
-    take_switch(record, "show_video", session.show_video);
-    take_switch(record, "notifications", session.notifications);
-    if (const auto seconds = take_whole(record, "first_run", 1e14)) {
+void read(Json record, Session& session) {
+    session.music = json::boolean(record, "music").value_or(session.music);
+    session.sound = json::boolean(record, "sound").value_or(session.sound);
+    session.show_video = json::boolean(record, "show_video").value_or(session.show_video);
+    session.notifications = json::boolean(record, "notifications").value_or(session.notifications);
+    if (const auto seconds = json::integer(record, "first_run")) {
         session.first_run = Date{std::chrono::seconds{*seconds}};
     }
-    session.language_index = take_whole(record, "language_index", 1e9);
-    session.first_day_rate = take(record, "first_day_rate") == 1;
-    if (const auto coppa = record.find("coppa"); coppa != record.end()) {
-        session.coppa = coppa->is_string() ? coppa->get<std::string>() : coppa->dump();
+    if (const auto index = json::integer(record, "language_index");
+        index && std::in_range<int>(*index)) {
+        session.language_index = static_cast<int>(*index);
     }
-    session.other_fields = record.dump();
+    session.first_day_rate = json::number(record, "first_day_rate") == 1.0;
+    session.coppa = json::as_text(record, "coppa").value_or("");
+
+    // These two may be absent from the record that is written back.
+    record.erase("language_index");
+    record.erase("first_day_rate");
+    session.other_fields = json::dump(record);
 }
 
-json to_record(const Session& session) {
-    json record = json::parse(session.other_fields);
+Json to_record(const Session& session) {
+    Json record = Json::parse(session.other_fields);
     record["music"] = session.music;
     record["sound"] = session.sound;
     record["show_video"] = session.show_video;

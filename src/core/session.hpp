@@ -22,7 +22,7 @@ struct Session {
     /// As text, whatever its type in the file. Only other editions write it.
     std::string coppa;
 
-    /// The file's fields that this edition does not write, as a JSON object, to be written back.
+    /// The JSON object that the fields above are written over, so that unknown ones are kept.
     std::string other_fields = "{}";
 };
 

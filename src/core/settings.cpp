@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/languages/language.hpp"
 #include "platform/platform.hpp"
 
 namespace zarvelo {
@@ -75,10 +76,19 @@ Settings make_settings(const Build& build, const Platform& platform) {
         .pages = build.pages,
         .accounts = build.accounts,
         .ads_test_mode = build.debug,
+        .force_simulated_ads = build.debug && platform.device.simulator,
         .show_ad_loading_screen =
             platform.screen.safe().height() < platform.screen.actual().height(),
         .gaId = build.accounts.web_analytics,
     };
+    // That one version of Android cannot speak to the servers securely.
+    if (platform.device.android() && platform.device.api_level == 19) {
+        settings.network_mode = "http://";
+    }
+    for (const std::string_view text : language_eng.notifications) {
+        settings.notifications.push_back(
+            {.alert = std::string(text), .badge = 1, .custom = {.msg = "bar"}, .category = 1});
+    }
     settings.rate_dialog_title = "Rate " + settings.appName;
     settings.rate_dialog_message = "If you enjoy using " + settings.appName +
                                    ", would you mind taking a moment to rate it? It wouldn't take "

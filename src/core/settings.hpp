@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/device/notifications.hpp"
 
 namespace zarvelo {
 
@@ -94,6 +97,7 @@ struct Settings {
     std::string gaId;
 
     bool push_notifications = true;
+    std::vector<LocalNotifications::Notification> notifications;
     bool disable_remote_config = false;
     bool use_device_language = false;
     bool rateDialog = false;

@@ -3,27 +3,22 @@
 #include <nlohmann/json.hpp>
 
 #include "core/core.hpp"
+#include "platform/storage/json.hpp"
 
 namespace zarvelo::utils {
-
-using nlohmann::json;
 
 bool fileExists(const Core& core, std::string_view name, Directory directory) {
     if (name.empty()) throw std::invalid_argument("fileName is missing");
     return core.platform.files.exists(name, directory);
 }
 
-bool saveTable(Core& core, const json& table, std::string_view name) {
-    return core.platform.files.write(name,
-                                     table.dump(-1, ' ', false, json::error_handler_t::replace));
+bool saveTable(Core& core, const Json& table, std::string_view name) {
+    return core.platform.files.write(name, json::dump(table));
 }
 
-std::optional<json> loadTable(const Core& core, std::string_view name, Directory directory) {
+std::optional<Json> loadTable(const Core& core, std::string_view name, Directory directory) {
     const auto text = core.platform.files.read(name, directory);
-    if (!text) return std::nullopt;
-    json table = json::parse(*text, nullptr, false);
-    if (table.is_discarded()) return std::nullopt;
-    return std::optional<json>{std::in_place, std::move(table)};
+    return text ? json::parse(*text) : std::nullopt;
 }
 
 }  // namespace zarvelo::utils

@@ -4,17 +4,16 @@
 #include <nlohmann/json.hpp>
 
 #include "core/core.hpp"
+#include "platform/storage/json.hpp"
 
 namespace zarvelo::utils {
 namespace {
 
-using nlohmann::json;
-
-std::string text_of(const json& value) {
-    return value.is_string() ? value.get<std::string>() : value.dump();
+std::string text_of(const Json& value) {
+    return json::as_text(value).value_or("null");
 }
 
-void print_fields(const Log& log, const json& table, const std::string& indent) {
+void print_fields(const Log& log, const Json& table, const std::string& indent) {
     for (const auto& [key, value] : table.items()) {
         const bool nested = value.is_structured();
         log.print(fmt::format("{}[{}] => {}", indent, key, nested ? "{" : text_of(value)));
@@ -26,7 +25,7 @@ void print_fields(const Log& log, const json& table, const std::string& indent) 
 
 }  // namespace
 
-void print_r(const Core& core, const json& value, std::string_view prefix) {
+void print_r(const Core& core, const Json& value, std::string_view prefix) {
     if (!core.morvik_settings.debug) return;
     const std::string indent = prefix.empty() ? "" : fmt::format("{}    ", prefix);
     if (value.is_structured()) {

@@ -19,6 +19,11 @@ Headless::~Headless() {
     platform.shut_down();
 }
 
+Live Headless::live() const {
+    return {platform.stage.nodes(),      platform.timers.running(), platform.tweens.running(),
+            platform.events.listeners(), platform.physics.bodies(), platform.audio.busy_channels()};
+}
+
 Setup Headless::completed(Setup setup) {
     if (setup.documents.empty()) setup.documents = scratch_.emplace().path();
     setup.launch_date = setup.launch_date.value_or(default_launch);

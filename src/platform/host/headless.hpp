@@ -4,6 +4,15 @@
 
 namespace zarvelo {
 
+/// How many things exist, for finding leaks.
+struct Live {
+    std::size_t nodes, timers, tweens, listeners, bodies;
+    /// Those that are busy.
+    int channels;
+
+    friend bool operator==(const Live&, const Live&) = default;
+};
+
 /// A host without a window, on a virtual clock: time passes only when it is told to. The same setup
 /// and the same calls always give the same game.
 class Headless : public Owner {
@@ -38,6 +47,7 @@ public:
     /// Writes the screen as a PNG file, anywhere. `platform.graphics.capture()` gives its pixels.
     bool shot(const std::string& path);
 
+    Live live() const;
     /// The messages of all unhandled errors so far.
     const std::vector<std::string>& errors() const { return errors_; }
 

@@ -1,0 +1,59 @@
+#include "app/app.hpp"
+
+#include <fmt/core.h>
+
+#include "app/back_key.hpp"
+
+namespace zarvelo {
+namespace {
+
+/// The case that a scene treats. The rooms of one case differ only in their last character.
+std::optional<Disease> case_of(std::string_view scene) {
+    const auto chain = [](std::string_view name) { return name.substr(0, name.size() - 1); };
+    for (const Room& room : rooms) {
+        const bool same =
+            is_minigame(room.disease) ? room.scene == scene : chain(room.scene) == chain(scene);
+        if (same) return room.disease;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+App::App(Platform& platform, Settings settings)
+    : platform_(platform), settings_(std::move(settings)), system_ui_(platform, settings_) {
+    platform.system.status_bar_hidden = true;
+    platform.log.print(fmt::format("Xxxxxxxxxxxxx {} {} - {} xxxxxxxxxxxxxX", settings_.appName,
+                                   settings_.app_version, platform.device.build));
+    platform.timers.after(*this, 250ms, [this] { start(); });
+}
+
+App::~App() {
+    platform_.shut_down();
+}
+
+void App::start() {
+    if (started()) return;
+    const auto seconds = platform_.clock.date().time_since_epoch().count();
+    platform_.random = Random(platform_.setup.seed.value_or(seconds));
+
+    Core& core = core_.emplace(platform_, std::move(settings_));
+    practice_.emplace(core);
+    core.sounds.bgMusic("bg_music", 0.4);
+    platform_.events.listen<Key>(*this, [&core](const Key& key) { return on_key(core, key); });
+
+    define_scenes();
+    platform_.scenes.go_to("menu", Core::effect_next, Core::effect_time);
+    utils::handleErrors(core);
+}
+
+bool App::enter(const std::string& scene) {
+    start();
+    if (!platform_.scenes.defined(scene)) return false;
+    if (const auto disease = case_of(scene))
+        new_patient(*practice_, platform_.random, true, disease);
+    platform_.scenes.go_to(scene);
+    return true;
+}
+
+}  // namespace zarvelo
