@@ -37,6 +37,10 @@ double out_back(double t) {
     return 1 + (overshoot + 1) * std::pow(t - 1, 3) + overshoot * std::pow(t - 1, 2);
 }
 
+double out_circ(double t) {
+    return std::sqrt(1 - (1 - t) * (1 - t));
+}
+
 double there_and_back(double t) {
     return 1 - std::abs(2 * t - 1);
 }

@@ -13,6 +13,7 @@ double out_sine(double t);
 double in_out_sine(double t);
 double out_cubic(double t);
 double out_quart(double t);
+double out_circ(double t);
 /// Goes a tenth too far, and comes back.
 double out_back(double t);
 /// Reaches the goal at half time, and ends where it began.

@@ -1,0 +1,97 @@
+#include "game/character/character.hpp"
+#include "platform/particles/emitter.hpp"
+
+namespace zarvelo {
+namespace {
+
+constexpr ParticleType breath{
+    .image = "images/particles/green_breath.png",
+    .size = {97, 73},
+    .life = 2000ms,
+    .speed_variation = 2,
+    .speed_change = 0.25,
+    .radius = 10,
+    .oriented = true,
+    .rotation_variation = 360,
+    .spin = 10,
+    .scale = 0.1,
+    .scale_in_speed = 0.5,
+    .max_scale = 1,
+    .alpha = 0.1,
+    .fade_in_speed = 5,
+    .max_alpha = 0.25,
+    .fade_out_speed = -2,
+    .fade_out_after = 1500ms,
+};
+
+/// Bubbles and crumbs differ in little but their flight.
+constexpr ParticleType speck(std::string_view image, double side, Millis life, double speed,
+                             double fan, Millis fade_out_after) {
+    return {.image = image,
+            .size = {side, side},
+            .life = life,
+            .speed = speed,
+            .speed_variation = 2,
+            .speed_change = 0.25,
+            .direction_variation = fan,
+            .oriented = true,
+            .rotation_variation = 360,
+            .spin = 10,
+            .scale = 0.5,
+            .scale_in_speed = 0.1,
+            .max_scale = 1,
+            .alpha = 0.1,
+            .fade_in_speed = 5,
+            .max_alpha = 0.5,
+            .fade_out_speed = -2,
+            .fade_out_after = fade_out_after};
+}
+
+constexpr ParticleType bubble =
+    speck("images/particles/mouthwash_bubble.png", 21, 700ms, 60, 135, 500ms);
+
+constexpr ParticleType sparkle{
+    .image = "images/particles/particle8.png",
+    .size = {6, 6},
+    .life = 1000ms,
+    .speed = -15,
+    .speed_variation = 20,
+    .direction_variation = 360,
+    .radius = 10,
+    .rotation_variation = 360,
+    .spin = 10,
+    .scale = 0.5,
+    .scale_variation = 0.1,
+    .scale_in_speed = 0.3,
+    .fade_in_speed = 1,
+    .fade_out_speed = -2.2,
+    .fade_out_after = 750ms,
+    .killed_outside_screen = true,
+};
+
+}  // namespace
+
+Character::Emitters Character::init_particles() {
+    const auto emitter = [this](std::string key, Group& parent, Point place,
+                                const ParticleType& type, Emission emission) -> Emitter& {
+        return add_item(std::move(key),
+                        placed(parent.add<Emitter>(type, emission), {.x = place.x, .y = place.y}));
+    };
+    const auto crumbs = [&](std::string key, std::string_view image) -> Emitter& {
+        return emitter(std::move(key), *this, {}, speck(image, 5, 400ms, 10, 360, 250ms),
+                       {.rate = 50, .duration = 200ms});
+    };
+    return {
+        .breath = emitter("breath_emmiter", *this, {0, 40}, breath,
+                          {.rate = 5, .duration = 1000ms, .direction = 180, .repeats = true}),
+        .mouthwash = emitter("mouthwash_emmiter", mouthwash_particles_, {30, 70}, bubble,
+                             {.rate = 20, .duration = 1500ms}),
+        .food = {crumbs("food1_emmiter", "images/particles/particle_food1.png"),
+                 crumbs("food2_emmiter", "images/particles/particle_food2.png"),
+                 crumbs("food3_emmiter", "images/particles/particle_food3.png")},
+        .finished =
+            emitter("finished_emmiter", *this, {0, 40}, sparkle, {.rate = 150, .duration = 500ms}),
+    };
+}
+
+}  // namespace zarvelo
