@@ -39,7 +39,7 @@ bool Particle::step(const ParticleType& type) {
     const bool fading_out = age_ >= type.fade_out_after;
     age_ += frame_period;
 
-    speed_ += type.speed_change;
+    speed_ += 2 * type.speed_change;
     fall_ += type.weight * gravity * dt;
     position = position + velocity() * dt;
 
@@ -48,7 +48,7 @@ bool Particle::step(const ParticleType& type) {
     const Point facing = type.weight == 0 ? heading_ : velocity();
     rotation = turn_ + (type.oriented ? direction_of(facing) : 0);
 
-    scale += (scaling_out ? type.scale_out_speed : type.scale_in_speed) * dt;
+    scale += (scaling_out ? type.scale_out_speed : type.scale_in_speed) * 2 * dt;
     scale = std::clamp(scale, 0.0, type.max_scale);
     alpha += (fading_out ? type.fade_out_speed : type.fade_in_speed) * dt;
     alpha = std::clamp(alpha, 0.0, type.max_alpha);

@@ -20,7 +20,7 @@ struct ParticleType {
     /// In points a second, give or take the variation. A negative speed flies backwards.
     double speed = 0;
     double speed_variation = 0;
-    /// What the speed gains in every frame.
+    /// What the speed gains in half a frame.
     double speed_change = 0;
     /// The width in degrees of the fan around the emitter's direction.
     double direction_variation = 0;
@@ -36,6 +36,7 @@ struct ParticleType {
     double spin = 0;
 
     /// Starts at `scale` plus up to the variation, and grows until the scale-out takes over.
+    /// Both speeds are per half second.
     double scale = 1;
     double scale_variation = 0;
     double scale_in_speed = 0;
@@ -43,7 +44,7 @@ struct ParticleType {
     double scale_out_speed = 0;
     Millis scale_out_after = Millis::max();
 
-    /// Likewise. The fade-out speed is negative.
+    /// Starts at `alpha` plus up to the variation. The fade-out speed is negative.
     double alpha = 1;
     double alpha_variation = 0;
     double fade_in_speed = 0;
