@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/ad_providers.hpp"
 #include "app/back_key.hpp"
 
 namespace zarvelo {
@@ -38,7 +39,8 @@ void App::start() {
     platform_.random = Random(platform_.setup.seed.value_or(seconds));
 
     Core& core = core_.emplace(platform_, std::move(settings_));
-    practice_.emplace(core);
+    practice_.emplace(core, ad_providers());
+    practice_->lib_ads.autoinit();
     core.sounds.bgMusic("bg_music", 0.4);
     platform_.events.listen<Key>(*this, [&core](const Key& key) { return on_key(core, key); });
 

@@ -46,8 +46,8 @@ struct Build {
 /// The choices of this program's CMake options.
 Build configured_build();
 
-/// Which ad networks are loaded: those that the ad configuration names.
-enum class AdsProviderMode { config };
+/// Which ad networks may be loaded: a fixed pair, or those that the provider table gives the store.
+enum class AdsProviderMode { fyber, appodeal, config };
 
 /// The game's only configuration. The values here are those that no edition has changed yet. At run
 /// time only `rateDialog`, `more_morvik_games` and `showBanner` are written.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/new_patient.hpp"
+#include "lib_ads/lib_ads_v2.hpp"
 
 namespace zarvelo {
 
@@ -8,11 +9,13 @@ struct Core;
 
 /// What the game remembers from scene to scene, for the whole run.
 struct Practice : Appointments {
-    explicit Practice(Core& core) : core(core) {}
+    explicit Practice(Core& core, ProviderModules ad_providers = {})
+        : core(core), lib_ads(core, std::move(ad_providers)) {}
     Practice(const Practice&) = delete;
     Practice& operator=(const Practice&) = delete;
 
     Core& core;
+    LibAds lib_ads;
 
     /// The stars that another go at a mini-game costs.
     int minigame_price = 5;
