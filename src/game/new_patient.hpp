@@ -17,6 +17,10 @@ struct Appointments {
     /// The last three cases and the last two genders, oldest first.
     std::vector<Disease> last_diseases;
     std::vector<Gender> last_genders;
+
+    void set_status(Patient::Status status) {
+        if (patient) patient->status = status;
+    }
 };
 
 /// Replaces the patient with a new one. Only a player who can pay for a mini-game gets a patient

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/lib_coins/star_store.hpp"
 #include "game/new_patient.hpp"
 #include "lib_ads/lib_ads_v2.hpp"
 
@@ -15,6 +16,7 @@ struct Practice : Appointments {
     Practice& operator=(const Practice&) = delete;
 
     Core& core;
+    StarStore lib_coins{core};
     LibAds lib_ads;
 
     /// The stars that another go at a mini-game costs.

@@ -1,0 +1,68 @@
+#include "game/lib_coins/star_store.hpp"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "core/utils/files.hpp"
+#include "platform/storage/json.hpp"
+
+namespace zarvelo {
+namespace {
+
+int within_range(double count) {
+    return static_cast<int>(std::clamp<double>(count, 0, StarStore::_MAX_COINS));
+}
+
+}  // namespace
+
+void StarStore::init() {
+    _load_coins();
+    _darkness = false;
+}
+
+int StarStore::_load_coins() {
+    if (unsaved_) return set_coins(_coins);
+    if (!utils::fileExists(core_, _FILENAME)) return set_coins(_STARTING_COINS);
+
+    const Json file = utils::loadTable(core_, _FILENAME).value_or(Json{});
+    _coins = within_range(json::number(file, "coins").value_or(0));
+    promised_ = within_range(json::number(file, "promised").value_or(0));
+    print_("loaded {}", _coins);
+    settle();
+    return _coins;
+}
+
+void StarStore::_save_coins() {
+    Json file{{"coins", _coins}};
+    if (promised_ > 0) file["promised"] = promised_;
+    unsaved_ = !utils::saveTable(core_, file, _FILENAME);
+    print_("saved {}", _coins);
+}
+
+int StarStore::set_coins(int count) {
+    _coins = within_range(count);
+    _save_coins();
+    return _coins;
+}
+
+int StarStore::give_coins(int count) {
+    const int given = within_range(count);
+    promised_ = std::max(promised_ - given, 0);
+    return set_coins(_coins + given);
+}
+
+int StarStore::take_coins(int count) {
+    return set_coins(_coins - within_range(count));
+}
+
+void StarStore::promise(int count) {
+    promised_ += count;
+    _save_coins();
+}
+
+void StarStore::settle() {
+    if (promised_ > 0) give_coins(promised_);
+}
+
+}  // namespace zarvelo
