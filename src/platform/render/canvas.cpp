@@ -12,6 +12,7 @@ namespace {
 
 /// Leaves room for the title bar.
 constexpr double share_of_desktop = 0.9;
+constexpr const char* no_display = "there is no display to open a window on";
 
 [[noreturn]] void fail(const char* what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -33,10 +34,14 @@ std::unique_ptr<Canvas> Canvas::off_screen(Size pixels) {
 }
 
 std::unique_ptr<Canvas> Canvas::on_screen(const char* title, Size pixels) {
+    // Wayland cannot work without this folder, and would say so on the terminal if it were tried.
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    }
     auto canvas = std::make_unique<Canvas>();
     // SDL falls back on a driver that shows nothing. That will do only if it was asked for.
     if (unseen(SDL_GetCurrentVideoDriver()) && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw std::runtime_error("there is no display to open a window on");
+        throw std::runtime_error(no_display);
     }
     double scale = 1;
     if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
@@ -50,7 +55,7 @@ std::unique_ptr<Canvas> Canvas::on_screen(const char* title, Size pixels) {
 }
 
 Canvas::Canvas() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(no_display);
 }
 
 Canvas::~Canvas() {
