@@ -10,6 +10,7 @@ Core::Core(Platform& platform) : Core(platform, make_settings({}, platform)) {}
 Core::Core(Platform& platform, Settings settings)
     : platform(platform), morvik_settings(std::move(settings)) {
     fit_design_area(platform, morvik_settings);
+    if (!morvik_settings.disable_remote_config) remote_config.get_config();
     if (morvik_settings.use_device_language) {
         session.language_index.reset();
         utils::set_language(*this);

@@ -4,6 +4,7 @@
 #include "core/key_block.hpp"
 #include "core/languages/language.hpp"
 #include "core/lib_notification.hpp"
+#include "core/lib_remote_config.hpp"
 #include "core/osd.hpp"
 #include "core/parental_gate.hpp"
 #include "core/session.hpp"
@@ -15,8 +16,9 @@
 
 namespace zarvelo {
 
-/// The core's services and state, which live for the whole run. Constructing it starts them in the
-/// order in which they stand here, because each reads what those above it have prepared.
+/// The core's services and state, which live for the whole run. The constructor starts those that
+/// the edition has, in the order in which they stand here: each reads what those above have
+/// prepared.
 struct Core : Owner {
     /// With the settings of the shipped edition.
     explicit Core(Platform& platform);
@@ -37,6 +39,7 @@ struct Core : Owner {
     Osd osd{platform};
     ParentalGate parental_gate{*this};
     Session session = load_session(*this);
+    RemoteConfig remote_config{*this};
     /// Null in editions that do not follow the device's language.
     const Language* curr_lang = nullptr;
     /// Absent in editions without reminders.

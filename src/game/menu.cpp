@@ -72,7 +72,9 @@ void Menu::add_privacy_button() {
     button.add<Image>(picture("privacy_policy_bg"), size).color = Color::from_bytes(254, 139, 31);
     button.add<Image>(picture("privacy_policy_text"), size);
     button.on_touch = on_began([this] {
-        if (taps_allowed_) ask_to_visit_privacy_policy();
+        if (!taps_allowed_) return;
+        core.parental_gate.show_dialog(
+            *this, {.success_callback = [this] { ask_to_visit_privacy_policy(); }});
     });
 }
 

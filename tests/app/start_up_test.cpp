@@ -1,3 +1,4 @@
+#include "core/utils.hpp"
 #include "support/game.hpp"
 
 namespace zarvelo {
@@ -89,9 +90,9 @@ TEST(BackKey, ReachesTheSceneOnlyWhenNoOverlayIsOpenAndNothingLoads) {
     game.back();
     lower.remove();
 
-    game.core.loading_img = game.content().add<Group>();
+    utils::show_loading(game.core, true);
     game.back();
-    game.core.loading_img->remove();
+    utils::show_loading(game.core, false);
     EXPECT_EQ(presses, 0);
 
     game.back();

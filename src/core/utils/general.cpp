@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/core.hpp"
+#include "platform/cipher/base64.hpp"
 #include "platform/storage/json.hpp"
+#include "platform/text/text.hpp"
 
 namespace zarvelo::utils {
 namespace {
@@ -56,6 +58,10 @@ std::string formatTime(std::chrono::seconds time) {
     return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
+std::chrono::seconds get_timezone(const Core& core) {
+    return core.platform.device.utc_offset;
+}
+
 int random_sign(Random& random) {
     return random.between(1, 100) <= 50 ? 1 : -1;
 }
@@ -71,6 +77,22 @@ int different_random(Random& random, int low, int high, int other) {
 
 int different_random(Random& random, int high, int other) {
     return different_random(random, 1, high, other);
+}
+
+std::string base64_encode(std::string_view bytes) {
+    return base64::encode(bytes);
+}
+
+std::optional<std::string> base64_decode(std::string_view text) {
+    return base64::decode(text);
+}
+
+void show_loading(Core& core, bool on) {
+    if (core.loading_img) core.loading_img->remove();
+    if (!on) return;
+    core.loading_img = core.platform.stage.content().add<Text>(
+        "Loading...", TextStyle{.font = "FredokaOne-Regular", .size = 22});
+    core.loading_img->set_position(Screen::centre);
 }
 
 }  // namespace zarvelo::utils

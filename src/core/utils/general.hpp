@@ -3,6 +3,7 @@
 #include <chrono>
 #include <concepts>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
 /// Such as "0:12:05".
 std::string formatTime(std::chrono::seconds time);
 
+/// How far local time is ahead of UTC.
+std::chrono::seconds get_timezone(const Core& core);
+
 constexpr int get_direction(double number) {
     return number < 0 ? -1 : 1;
 }
@@ -49,6 +53,13 @@ auto& shuffle_array(Random& random, auto& list) {
     random.shuffle(list);
     return list;
 }
+
+std::string base64_encode(std::string_view bytes);
+/// Nothing when the text is not Base64.
+std::optional<std::string> base64_decode(std::string_view text);
+
+/// Shows or removes the text "Loading...". While it shows, the back key does nothing.
+void show_loading(Core& core, bool on);
 
 /// Requests are simply tried, and fail by themselves.
 constexpr bool testNetworkConnection() {
