@@ -121,6 +121,7 @@ void Menu::add_version_label() {
     auto& label = add<Text>(
         fmt::format("{}.{}", settings.app_version, name_of(settings.targetPlatform).front()),
         TextStyle{.size = 8});
+    label.color = Color::from_bytes(70, 130, 180);
     label.set_reference_point(reference_point::bottom_left);
     add_item("version", label).set_position({screen().left() + 2, screen().bottom()});
 }
