@@ -5,11 +5,6 @@
 namespace zarvelo {
 namespace {
 
-bool is_back(const Device& device, const Key& key) {
-    if (key.name == "back") return device.platform != PlatformKind::ios;
-    return key.name == "q" && device.simulator;
-}
-
 Alert exit_question(const Language* language) {
     if (!language) return {"Confirmation", "Do you really want to exit?", {"Yes", "No"}};
     return {std::string(language->native_confirm),
@@ -34,7 +29,7 @@ bool on_key(Core& core, const Key& key) {
         if (core.morvik_settings.debug) core.platform.log.print("MAIN: KEY_EVENT_BLOCKED");
         return false;
     }
-    if (!is_back(core.platform.device, key)) return false;
+    if (!is_back_key(core.platform.device, key)) return false;
     if (key.phase == Key::Phase::down && !core.loading_img) go_back(core);
     return true;
 }

@@ -55,6 +55,7 @@ void Console::info() {
     for (const auto& [key, value] : list_facts(platform_.device, platform_.screen.panel())) {
         print(fmt::format("{}: {}", key, value));
     }
+    print(fmt::format("texture_memory: {}", platform_.graphics.texture_bytes()));
     print("---------------------------------------------------------");
 }
 

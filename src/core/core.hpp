@@ -11,7 +11,9 @@
 #include "core/settings.hpp"
 #include "core/sounds.hpp"
 #include "core/utils/analytics.hpp"
+#include "core/utils/debug_aids.hpp"
 #include "core/utils/errors.hpp"
+#include "core/utils/memory_meter.hpp"
 #include "platform/platform.hpp"
 
 namespace zarvelo {
@@ -35,6 +37,8 @@ struct Core : Owner {
 
     Platform& platform;
     Settings morvik_settings;
+    DebugAids debug_aids;
+    MemoryMeter memory_meter{platform};
     Console console{platform};
     Osd osd{platform};
     ParentalGate parental_gate{*this};

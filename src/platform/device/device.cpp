@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <ctime>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <fmt/core.h>
 
 #include "platform/display/screen.hpp"
@@ -68,6 +72,15 @@ std::vector<Fact> list_facts(const Device& device, const Panel& panel) {
         {"ad_tracking", device.ad_tracking ? "true" : "false"},
         {"vendor_id", device.vendor_id},
     };
+}
+
+std::size_t heap_bytes() {
+#ifdef __GLIBC__
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#else
+    return 0;
+#endif
 }
 
 std::chrono::seconds local_utc_offset() {

@@ -67,6 +67,9 @@ struct Fact {
 /// Everything known about a device, for a developer to read.
 std::vector<Fact> list_facts(const Device& device, const Panel& panel);
 
+/// How much of the heap the program uses; 0 where that cannot be asked.
+std::size_t heap_bytes();
+
 /// This computer's time zone, as it is now.
 std::chrono::seconds local_utc_offset();
 

@@ -29,6 +29,11 @@ public:
     /// Game time since launch. It stands still during a stall and while suspended.
     Millis now() const { return Millis{static_cast<double>(frames_) * 1000 / 60}; }
 
+    /// Time since launch that counts stalls too, for meters only. On a virtual clock, game time.
+    Millis real_time() const {
+        return launch_ ? now() : Millis{std::chrono::steady_clock::now() - started_};
+    }
+
     Date date() const {
         using std::chrono::floor, std::chrono::seconds;
         return launch_ ? *launch_ + floor<seconds>(now())
@@ -43,6 +48,7 @@ public:
 
 private:
     std::optional<Date> launch_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::int64_t frames_ = 0;
 };
 
