@@ -21,7 +21,7 @@ enum class FlossSide { upper_left = 1, upper_right, lower_left, lower_right };
 /// Its parent must lie unscaled at the content origin. Points are in content coordinates. Every
 /// treatment takes what a hit test found, and does nothing when that is no tooth:
 ///
-///     if (patient.brush_tooth(patient.get_tooth(tip))) progress_bar_brush.add(1);
+///     if (patient.brush_tooth(patient.get_tooth(tip))) count_stroke();
 class Character : public Object {
 public:
     using MaybeSlot = std::optional<Slot>;
@@ -187,7 +187,7 @@ private:
         /// The crossings that it still withstands.
         int to_fall = 0;
     };
-    /// What comes out of the mouth. It is drawn in front of both views.
+    /// The bubbles belong to the open view; the rest is drawn in front of both views.
     struct Emitters {
         Emitter& breath;
         Emitter& mouthwash;

@@ -163,6 +163,8 @@ std::optional<ToothData> Character::remove_tooth(MaybeSlot slot) {
     if (Image* tooth = layer_image(slot, ToothLayer::tooth)) {
         tooth->y += towards_gum(jaw_of_slot(*slot)) * (tooth->height / 2 + 11);
         tooth->scale_y = 0.5;
+        // So high up, an upper tooth would show through the eye.
+        tooth->alpha = 0;
     }
     return pulled;
 }
@@ -171,6 +173,7 @@ void Character::grow_tooth(MaybeSlot slot) {
     Image* tooth = layer_image(slot, ToothLayer::tooth);
     if (!tooth) return;
     show_black_tooth(slot);
+    tooth->transition = animate(*tooth).wait(700ms).to({.alpha = 1}, 100ms);
     timers[fmt::format("tooth_grow_{}", *slot)] =
         animate(*tooth)
             .wait(500ms)

@@ -109,8 +109,10 @@ TEST_F(Treatments, ANewToothGrowsWhereABlackOneWasPulled) {
     EXPECT_EQ(base.y, -7 + 22);
 
     patient->grow_tooth(13);
-    wait(1050ms);
-    EXPECT_TRUE(base.visible && base.y == -7 && base.scale_y == 1);
+    wait(450ms);
+    EXPECT_EQ(base.alpha, 0);
+    wait(600ms);
+    EXPECT_TRUE(base.visible && base.alpha == 1 && base.y == -7 && base.scale_y == 1);
     EXPECT_THAT(sounds, ElementsAre(HasSubstr("new_tooth"), HasSubstr("success_07")));
 }
 
