@@ -1,11 +1,15 @@
 #include "app/app.hpp"
 #include "game/menu.hpp"
+#include "scenes/dentist_1/dentist_1.hpp"
+#include "scenes/dentist_2/dentist_2.hpp"
 
 namespace zarvelo {
 
 void App::define_scenes() {
     Scenes& scenes = platform_.scenes;
     scenes.define<Menu>("menu", *practice_);
+    scenes.define<Dentist1>("dentist_1", *practice_);
+    scenes.define<Dentist2>("dentist_2", *practice_);
 }
 
 }  // namespace zarvelo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/channel_slot.hpp"
+#include "scenes/dentist_2/maze/maze_popup.hpp"
+#include "scenes/frame/tool.hpp"
+
+namespace zarvelo {
+
+/// Opens a tooth that has a hole. The hole itself is mended in the maze.
+class Drill : public Tool {
+public:
+    Drill(Group& parent, Surgery& room);
+
+    /// Open from the end of the drilling until the drill goes home.
+    Weak<MazePopup> popup;
+
+private:
+    void on_move() override;
+    void on_home() override;
+    void use(Slot slot);
+    void open_maze(Slot slot);
+
+    /// Every attempt of one visit meets the same maze.
+    const Maze& maze_;
+    Emitter& chips_;
+    ChannelSlot whirr_{*this, core};
+    bool filled_a_hole_ = false;
+};
+
+}  // namespace zarvelo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/channel_slot.hpp"
+#include "scenes/frame/tool.hpp"
+
+namespace zarvelo {
+
+/// Scrapes the tartar off along the gums.
+class TartarRemover : public Tool {
+public:
+    TartarRemover(Group& parent, Surgery& room);
+
+private:
+    void on_move() override;
+
+    Emitter& flakes_;
+    ChannelSlot scraping_{*this, core};
+};
+
+}  // namespace zarvelo
