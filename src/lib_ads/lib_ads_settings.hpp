@@ -15,8 +15,8 @@ inline constexpr std::string_view lib_ads_settings = R"({
        "sid": "000000000000000000000000000000000000b001", "tid": "19",
        "ty": "interstitial", "pr": 1, "we": "3", "v": "10", "cap": "1",
        "t": "60", "s": 0, "f": 0, "par": "", "mid": 0, "fpe": 0},
-      {"p": "admob", "pid": "ca-app-pub-0000000000000000/0000000001",
-       "sid": "ca-app-pub-0000000000000000~0000000002", "tid": "",
+      {"p": "admob", "pid": "ad-account-0000000000000000/0000000001",
+       "sid": "ad-account-0000000000000000~0000000002", "tid": "",
        "ty": "interstitial", "pr": 2, "we": "1", "v": "10", "cap": "1",
        "t": "60", "s": 0, "f": 0, "par": "", "mid": 0, "fpe": 0}
     ],
@@ -25,8 +25,8 @@ inline constexpr std::string_view lib_ads_settings = R"({
        "sid": "000000000000000000000000000000000000b002", "tid": "111",
        "ty": "interstitial", "pr": 1, "we": "1", "v": "4", "cap": "2",
        "t": "60", "s": 0, "f": 0, "par": "", "mid": 0, "fpe": 0},
-      {"p": "admob", "pid": "ca-app-pub-0000000000000000/0000000003",
-       "sid": "ca-app-pub-0000000000000000~0000000004", "tid": "",
+      {"p": "admob", "pid": "ad-account-0000000000000000/0000000003",
+       "sid": "ad-account-0000000000000000~0000000004", "tid": "",
        "ty": "interstitial", "pr": 2, "we": "1", "v": "4", "cap": "1",
        "t": "60", "s": 0, "f": 0, "par": "", "mid": 0, "fpe": 0}
     ]

@@ -8,7 +8,7 @@ class LibAds;
 
 namespace zarvelo::ads {
 
-/// A developer's buttons for the ad core. Each is named by its first label.
+/// A developer's buttons for the ad core.
 class DebugPanel : public Group {
 public:
     DebugPanel(Group& parent, LibAds& lib_ads);

@@ -101,12 +101,11 @@ void FullScreen::on_ios_ads_event(AdPresence mode) {
     Core& core = state_.core;
 
     if (mode == AdPresence::on_screen) {
-        unmuting_.cancel();
         core.platform.audio.pause_all();
         core.platform.audio.set_master_volume(0.0001);
         return;
     }
-    unmuting_ = core.platform.timers.after(*this, 1s, [&core] {
+    core.platform.timers.after(*this, 1s, [&core] {
         core.platform.audio.resume_all();
         if (!core.session.music) core.sounds.channels.bgMusic.pause();
         core.platform.audio.set_master_volume(1);

@@ -39,7 +39,6 @@ private:
     Banners& banners_;
     Panels& panels_;
     Weak<Node> ad_loading_screen_;
-    Handle unmuting_;
 };
 
 }  // namespace zarvelo::ads

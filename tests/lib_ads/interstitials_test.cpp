@@ -1,0 +1,144 @@
+#include "lib_ads/ad_layer.hpp"
+
+namespace zarvelo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr AdUnit unit = AdUnit::interstitial;
+
+/// Who shows the next `count` ads, when each is closed at once and the next follows 11 s later.
+std::vector<std::string> showings(AdLayer& ads, int count) {
+    std::vector<std::string> providers;
+    for (int i = 0; i < count; ++i) {
+        EXPECT_TRUE(ads.lib_ads.show_interstitial("new_customer", {.force = true}));
+        providers.push_back(ads.lib_ads.state.road_map[unit].last_provider_shown.value_or(""));
+        ads.reply(unit, AdAction::closed);
+        ads.wait(11s);
+    }
+    return providers;
+}
+
+TEST(Interstitials, FollowPrioritiesCapsAndGroups) {
+    const auto ad = [](const char* provider, int priority, const Json& more = Json::object()) {
+        return hook(provider, "interstitial", priority, more);
+    };
+    const Json group{{"mid", 7}}, no_repeat{{"fpe", 1}, {"cap", 2}};
+    const std::pair<std::vector<Json>, std::vector<std::string>> cases[] = {
+        {{ad("kidoz", 10), ad("admob", 9, {{"cap", "2"}})}, {"admob", "admob", "kidoz", "admob"}},
+        {{ad("admob", 1, group), ad("kidoz", 2, group), ad("morvik", 3, {{"mid", "7"}})},
+         {"admob", "morvik", "admob"}},
+        {{ad("admob", 1, no_repeat), ad("kidoz", 2)}, {"admob", "kidoz", "admob", "admob"}},
+        {{ad("admob", 1, no_repeat)}, {"admob", "admob", "admob"}},
+    };
+    for (const auto& [hooks, expected] : cases) {
+        AdLayer ads(configuration(hooks));
+        ads.start_and_preload();
+        EXPECT_EQ(showings(ads, std::ssize(expected)), expected);
+    }
+}
+
+TEST(Interstitials, TryEveryHookOnceThenPauseAndLetTheFailedOnesRest) {
+    AdLayer ads(
+        configuration({hook("admob", "interstitial", 1), hook("kidoz", "interstitial_video", 2)}));
+    ads.sold_out = {"admob", "kidoz"};
+    ads.start_and_preload();
+    EXPECT_THAT(ads.calls(), ElementsAre("admob load_interstitial", "kidoz load_video"));
+
+    // The cycle after 45 s finds both resting; the one after 90 s asks again.
+    ads.wait(86s);
+    EXPECT_THAT(ads.calls(), IsEmpty());
+    ads.sold_out = {"admob"};
+    ads.wait(2s);
+    EXPECT_TRUE(ads.lib_ads.show_interstitial("new_customer", {.force = true}));
+    EXPECT_THAT(ads.calls(),
+                ElementsAre("admob load_interstitial", "kidoz load_video", "kidoz show_video"));
+}
+
+TEST(Interstitials, MoveOnFromASilentNetworkAndDropItsLateAnswer) {
+    AdLayer ads(
+        configuration({hook("admob", "interstitial", 1), hook("kidoz", "interstitial", 2)}));
+    ads.silent = {"admob", "kidoz"};
+    ads.start_and_preload();
+
+    EXPECT_FALSE(ads.lib_ads.show_interstitial("elsewhere"));
+    EXPECT_THAT(ads.calls(), ElementsAre("admob load_interstitial"));
+    EXPECT_FALSE(ads.lib_ads.show_interstitial("new_customer"));
+    EXPECT_THAT(ads.calls(), ElementsAre("kidoz load_interstitial"));
+
+    ads.reply(unit, AdAction::preload, true, "admob");
+    EXPECT_FALSE(ads.lib_ads.is_interstitial_available());
+    ads.reply(unit, AdAction::preload, true, "kidoz");
+    EXPECT_TRUE(ads.lib_ads.is_interstitial_available());
+}
+
+TEST(Interstitials, KeepTheirDistance) {
+    for (const int may_be_first : {0, 1}) {
+        AdLayer ads(configuration({hook("admob", "interstitial", 1, {{"s", may_be_first}})}));
+        const auto show = [&] { return ads.lib_ads.show_interstitial("new_customer"); };
+        ads.start_and_preload();
+        ASSERT_EQ(show(), may_be_first);
+
+        ads.wait(may_be_first ? 30s : 0s);
+        if (may_be_first) ads.reply(unit, AdAction::closed);
+        const Date last = may_be_first ? ads.platform.clock.date() : Headless::default_launch + 5s;
+        ASSERT_TRUE(ads.wait_until(show, 2min));
+        EXPECT_EQ(ads.platform.clock.date(), last + 60s);
+        EXPECT_EQ(ads.document("lib_ads_data.json")["last_suspend"],
+                  (last + 60s).time_since_epoch().count());
+    }
+}
+
+TEST(Interstitials, ComeWithEverySeventhChangeOfScene) {
+    AdLayer ads(configuration({hook("admob", "interstitial", 1, {{"s", 1}})}, {{"tba", 1}}));
+    ads.start_and_preload();
+    for (int change = 1; change <= 14; ++change) {
+        EXPECT_EQ(ads.lib_ads.change_scene("new_customer"), change % 7 == 0) << change;
+        if (change == 7) ads.reply(unit, AdAction::closed);
+        ads.wait(2s);
+    }
+    EXPECT_THAT(ads.calls(), testing::Contains("admob show_interstitial").Times(2));
+}
+
+TEST(Interstitials, CoverTheGameBrieflyOnAScreenWithANotch) {
+    AdLayer ads(configuration({hook("admob", "interstitial")}), {.setup = {.panel = tall_phone}});
+    const auto covered = [&] { return ads.content().find("ad_loading_screen") != nullptr; };
+    ads.start_and_preload();
+
+    ads.lib_ads.show_interstitial("new_customer", {.force = true});
+    ads.tap(Screen::centre);
+    EXPECT_TRUE(covered());
+    ads.reply(unit, AdAction::closed);
+    EXPECT_FALSE(covered());
+
+    ads.lib_ads.show_ad_loading_screen(true);
+    ads.wait(600ms);
+    ads.tap(Screen::centre);
+    EXPECT_FALSE(covered());
+
+    ads.lib_ads.show_ad_loading_screen(true);
+    ads.wait(2100ms);
+    EXPECT_FALSE(covered());
+}
+
+TEST(Interstitials, SilenceTheGameOnIosUnlessTheyAreHouseAds) {
+    AdLayer ads(configuration({hook("admob", "interstitial")}),
+                {.build = {.edition = Edition::itunes}});
+    ads.start();
+    ads.core.sounds.toggleMusic(false);
+    const Channel music = ads.core.sounds.bgMusic("bg_music");
+
+    ads.reply(unit, AdAction::displayed, {}, "morvik");
+    EXPECT_EQ(ads.platform.audio.master_volume(), 1);
+    ads.reply(unit, AdAction::displayed);
+    ads.reply(unit, AdAction::closed);
+    ads.wait(900ms);
+    EXPECT_EQ(ads.platform.audio.master_volume(), 0.0001);
+    ads.wait(200ms);
+    EXPECT_EQ(ads.platform.audio.master_volume(), 1);
+    EXPECT_TRUE(music.paused());
+}
+
+}  // namespace
+}  // namespace zarvelo
