@@ -51,7 +51,8 @@ DebugPanel::DebugPanel(Group& parent, LibAds& lib_ads) : Group(parent), lib_ads_
 }
 
 PushButton& DebugPanel::add_button(const std::string& label, Callback action) {
-    PushButton& button = add<PushButton>(ButtonLabel{.label = label, .font = "system"}, std::move(action));
+    PushButton& button =
+        add<PushButton>(ButtonLabel{.label = label, .font = "system"}, std::move(action));
     button.y = next_y_;
     next_y_ += 25;
     return button;
