@@ -6,20 +6,6 @@
 #include "app/back_key.hpp"
 
 namespace zarvelo {
-namespace {
-
-/// The case that a scene treats. The rooms of one case differ only in their last character.
-std::optional<Disease> case_of(std::string_view scene) {
-    const auto chain = [](std::string_view name) { return name.substr(0, name.size() - 1); };
-    for (const Room& room : rooms) {
-        const bool same =
-            is_minigame(room.disease) ? room.scene == scene : chain(room.scene) == chain(scene);
-        if (same) return room.disease;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 App::App(Platform& platform, Settings settings)
     : platform_(platform), settings_(std::move(settings)), system_ui_(platform, settings_) {

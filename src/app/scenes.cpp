@@ -1,5 +1,6 @@
 #include "app/app.hpp"
 #include "game/menu.hpp"
+#include "game/reception/reception.hpp"
 #include "scenes/dentist_1/dentist_1.hpp"
 #include "scenes/dentist_2/dentist_2.hpp"
 
@@ -10,6 +11,7 @@ void App::define_scenes() {
     scenes.define<Menu>("menu", *practice_);
     scenes.define<Dentist1>("dentist_1", *practice_);
     scenes.define<Dentist2>("dentist_2", *practice_);
+    scenes.define<Reception>("reception", *practice_);
 }
 
 }  // namespace zarvelo

@@ -121,6 +121,13 @@ Tween stop_bounce(Node& node, Point end_scale, Name name) {
     return stop(node, name);
 }
 
+Tween take_over(Node& node) {
+    node.effect.cancel();
+    Tween tween = animate(node);
+    node.transition = tween;
+    return tween;
+}
+
 Tween pop(Node& node, Millis first_step, Name name) {
     return bounce(node, {.times = {first_step.count(), 50, 50, 50, 50}, .scales = wobble}, {name});
 }

@@ -62,6 +62,9 @@ Tween stop(Node& node, Name name = &Node::effect);
 /// Ends a chain, and gives the node these scales.
 Tween stop_bounce(Node& node, Point end_scale = {1, 1}, Name name = &Node::effect);
 
+/// Ends the node's tween and its effect where they are. The result is its new `transition`.
+Tween take_over(Node& node);
+
 /// The one wobble that everything in the game makes, with a first step of `first_step`.
 Tween pop(Node& node, Millis first_step, Name name = &Node::effect);
 /// How a button answers a press.

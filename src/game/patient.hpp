@@ -42,6 +42,17 @@ constexpr const Room& room_for(Disease disease) {
     return rooms.at(static_cast<int>(disease) - 1);
 }
 
+/// The case that a scene treats. The rooms of one case differ only in their last character.
+constexpr std::optional<Disease> case_of(std::string_view scene) {
+    const auto chain = [](std::string_view name) { return name.substr(0, name.size() - 1); };
+    for (const Room& room : rooms) {
+        const bool same =
+            is_minigame(room.disease) ? room.scene == scene : chain(room.scene) == chain(scene);
+        if (same) return room.disease;
+    }
+    return std::nullopt;
+}
+
 /// An array whose elements are numbered from 1.
 template <class T, int Count>
 struct Numbered {

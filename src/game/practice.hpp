@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/layout.hpp"
 #include "game/lib_coins/star_store.hpp"
 #include "game/new_patient.hpp"
 #include "lib_ads/lib_ads_v2.hpp"
@@ -19,10 +20,11 @@ struct Practice : Appointments {
     StarStore lib_coins{core};
     LibAds lib_ads;
 
-    /// The stars that another go at a mini-game costs.
-    int minigame_price = 5;
+    /// The stars that another go at a mini-game costs: one more after every run of a visit.
+    static constexpr int lowest_price = 5, highest_price = 7;
+    int minigame_price = lowest_price;
     /// How far below the top of the screen every star counter stands.
-    double UI_y = 33;
+    const double UI_y = 33 + utils::get_safe_offset(core, Orientation::portrait);
     /// The treatment lamp stays as it is from room to room.
     bool lamp_on = false;
     /// The paste that was made last, 1 to 3.

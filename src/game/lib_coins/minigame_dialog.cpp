@@ -70,12 +70,10 @@ void MinigameDialog::show(Millis time) {
     });
 }
 
-/// Ends whatever moves the card, and starts a sequence on it.
+/// Ends the opening, however far it has come, and starts a sequence on the card.
 Tween MinigameDialog::take_over_card() {
-    dialog.effect.cancel();
-    Tween tween = animate(dialog);
-    transition = tween;
-    return tween;
+    transition.cancel();
+    return ui_effects::take_over(dialog);
 }
 
 void MinigameDialog::hide() {

@@ -60,7 +60,9 @@ const ui_effects::Times pop_times{100, 50, 50, 50, 50};
 /// Sparkles in `group` behind `star` for as long as that flies.
 void add_trail(Group& group, Node& star, Millis delay = {}) {
     auto& trail = group.add<Emitter>(LC_P_Star, LC_E_Stars);
-    if (star.parent() == &group) star.to_front();
+    const auto siblings = group.children();
+    const auto place = std::ranges::find(siblings, &star, &std::unique_ptr<Node>::get);
+    group.insert(trail, place - siblings.begin());
     trail.emission.delay = delay;
     trail.follow(star);
     trail.start();

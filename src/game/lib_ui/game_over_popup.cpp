@@ -10,7 +10,6 @@
 namespace zarvelo {
 namespace {
 
-constexpr int highest_price = 7;
 constexpr Color purple = Color::from_bytes(137, 6, 137);
 
 Text& add_fitted_text(Group& parent, std::string words, double limit) {
@@ -32,7 +31,7 @@ PushButton& add_button(Group& parent, std::string_view image, std::string_view p
 GameOverPopup& game_over_popup(int score, StarCounter& star_counter, bool dark_now,
                                Callback replay_callback) {
     Practice& practice = star_counter.practice;
-    if (practice.minigame_price < highest_price) ++practice.minigame_price;
+    if (practice.minigame_price < Practice::highest_price) ++practice.minigame_price;
     practice.set_status(Patient::Status::win);
 
     auto& popup =
@@ -104,11 +103,9 @@ Tween GameOverPopup::choose(PushButton& button) {
 
 // Only the dialog folds: the veil keeps touches from the scene to the last.
 Tween GameOverPopup::fold_dialog(Millis delay) {
-    dialog.effect.cancel();
-    Tween tween = animate(dialog);
-    transition = tween;
-    return tween.wait(delay).to({.scale_x = 0.5, .scale_y = 10 / frame.height}, 350ms,
-                                easing::out_sine);
+    transition.cancel();
+    return ui_effects::take_over(dialog).wait(delay).to(
+        {.scale_x = 0.5, .scale_y = 10 / frame.height}, 350ms, easing::out_sine);
 }
 
 void GameOverPopup::close() {
