@@ -1,6 +1,7 @@
 #include "app/app.hpp"
 #include "game/menu.hpp"
 #include "game/reception/reception.hpp"
+#include "minigames/minigame_1/minigame_1.hpp"
 #include "scenes/dentist_1/dentist_1.hpp"
 #include "scenes/dentist_2/dentist_2.hpp"
 
@@ -12,6 +13,7 @@ void App::define_scenes() {
     scenes.define<Dentist1>("dentist_1", *practice_);
     scenes.define<Dentist2>("dentist_2", *practice_);
     scenes.define<Reception>("reception", *practice_);
+    scenes.define<Minigame1>("minigame_1", *practice_);
 }
 
 }  // namespace zarvelo
