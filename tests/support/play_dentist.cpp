@@ -89,6 +89,8 @@ void cross_maze(Player& player, MazePopup& popup) {
             "a corner of the maze",
             [&] { return !vacuum.held() || lengthOf(vacuum.position(), corner) < 2; },
             [&] { player.steer(vacuum.position(), corner); });
+        // That may have been a wobble, with the hand still short of the corner.
+        if (vacuum.held()) player.steer(vacuum.position(), corner);
     }
     if (!vacuum.snapped()) throw std::runtime_error("the vacuum hit a wall");
     player.up();
@@ -122,7 +124,7 @@ void pull_teeth(Player& player) {
                 player.move(grasp + Point{4, 0});
                 player.move(grasp - Point{4, 0});
             });
-        player.slide_to(grasp + Point{0, 100});
+        player.slide_to(grasp + Point{0, 30});
         player.put_down(tongs);
     }
 }

@@ -61,9 +61,10 @@ void Player::admit(Disease disease) {
 }
 
 void Player::press_next(std::string_view scene) {
-    auto& next = game.node<NextButton>("next_button");
-    wait_for("the next button", [&] { return next.visible; });
-    game.tap(next.button);
+    const auto& room = game.scene<TreatmentScene>();
+    wait_for("the next button",
+             [&] { return room.next_button.visible && !room.no_touch.hit_testable; });
+    game.tap(room.next_button.button);
     wait_for(scene, [&] { return game.reaches(scene, frame_period); });
 }
 

@@ -44,9 +44,11 @@ Dentist2::Dentist2(Group& parent, Practice& practice)
 
 void Dentist2::lay_out_tools() {
     arrange_tools(core, next_button.params.tools);
+    // The row moves to the right as far as its last tool stays on the screen.
+    const double shift = std::min(20.0, screen().right() - tools.back()->content_bounds().right);
     Millis delay{};
     for (Tool* tool : tools) {
-        tool->x += 20;
+        tool->x += shift;
         tool->start = tool->position();
         rise_to_shelf(*tool, delay += 300ms, 50);
     }

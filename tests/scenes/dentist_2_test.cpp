@@ -1,0 +1,187 @@
+#include "scenes/dentist_2/tongs.hpp"
+#include "scenes/dentist_visit.hpp"
+
+namespace zarvelo {
+namespace {
+
+class SecondDentistRoom : public testing::Test, public DentistVisit {
+protected:
+    SecondDentistRoom() : DentistVisit("dentist_2", {.holes = {4}, .black = {12}}) {}
+
+    void tug(int moves) {
+        for (int i = 0; i < moves; ++i) player.move(player.finger());
+    }
+    bool maze_is_open() { return game.find("popup") != nullptr; }
+    void wait_for_drill() {
+        player.wait_for("the drill", [&] { return drill.at_rest(); });
+    }
+
+    Tool& ejector = player.tool("ejector");
+    Tool& drill = player.tool("drill");
+    Tongs& tongs = game.node<Tongs>("tongs");
+};
+
+TEST_F(SecondDentistRoom, OnlyTheToolsThatAreNeededLieOnTheTable) {
+    EXPECT_EQ(game.find("tartar"), nullptr);
+    EXPECT_EQ(player.tool("whitener").bar.max, 15 * 60);
+    EXPECT_LE(player.tool("whitener").content_bounds().right, game.platform.screen.right() + 0.01);
+    EXPECT_THAT(teeth_with(player.record(), ToothLayer::sad), testing::IsEmpty());
+    EXPECT_EQ(hinted({"ejector", "drill", "tongs", "whitener"}), "drill");
+}
+
+TEST_F(SecondDentistRoom, TheEjectorStaysInTheMouthUntilItIsDraggedOut) {
+    offer_to_mouth(player, "ejector");
+    game.wait(400ms);
+    EXPECT_TRUE(player.patient().ejector);
+    EXPECT_TRUE(ejector.bar.is_finished());
+
+    game.tap(ejector.to_content());
+    game.wait(4s);
+    EXPECT_TRUE(player.patient().ejector);
+    const int humming = game.live().channels;
+
+    player.pick_up(ejector);
+    player.move(player.finger() + Point{0, 100});
+    EXPECT_FALSE(player.patient().ejector);
+    EXPECT_NEAR(ejector.y, player.finger().y, 3);
+    player.up();
+    EXPECT_EQ(game.live().channels, humming - 1);
+    game.wait(320ms);
+    EXPECT_EQ(ejector.to_content(), ejector.start);
+}
+
+TEST_F(SecondDentistRoom, ThePatientWakesAndSmilesOnceTheEjectorIsOut) {
+    play_dentist_2(player);
+    ASSERT_TRUE(room().completed());
+    EXPECT_FALSE(player.record().sleep);
+    EXPECT_FALSE(player.record().closed);
+
+    player.pick_up(ejector);
+    player.slide_to({20, 450});
+    player.put_down(ejector);
+    EXPECT_TRUE(player.record().closed);
+    EXPECT_EQ(heard("stars_particle"), 1);
+}
+
+TEST_F(SecondDentistRoom, AToothThatIsLetGoTooSoonStaysIn) {
+    clamp_tooth(player, 12);
+    tug(23);
+    player.put_down(tongs);
+    EXPECT_TRUE(has(12, ToothLayer::black));
+    EXPECT_TRUE(game.node("tooth_12_6").visible);
+    EXPECT_EQ(game.find("black_tooth_12"), nullptr);
+    EXPECT_EQ(tongs.bar.current, 0);
+}
+
+TEST_F(SecondDentistRoom, APulledToothFliesToThePlateWhenItIsCarriedOff) {
+    clamp_tooth(player, 12);
+    tug(50);
+    EXPECT_FALSE(has(12, ToothLayer::black));
+    EXPECT_TRUE(tongs.holds_tooth());
+
+    player.slide_to(player.finger() + Point{0, 80});
+    EXPECT_FALSE(tongs.holds_tooth());
+    EXPECT_TRUE(tongs.bar.is_finished());
+    game.wait(690ms);
+    EXPECT_TRUE(
+        game.node("dish").content_bounds().contains(game.node("black_tooth_12").to_content()));
+    game.wait(400ms);
+    EXPECT_EQ(game.node("plate").alpha, 0);
+}
+
+TEST_F(SecondDentistRoom, AWallOrLettingGoSendsTheVacuumBack) {
+    Vacuum& vacuum = open_maze(player).vacuum;
+    player.pick_up(vacuum);
+    player.move(player.finger() - Point{30, 0});
+    EXPECT_NEAR(vacuum.x, -78, 0.31);
+    EXPECT_NEAR(game.node("circle").x, -87, 0.31);
+    player.move(player.finger() + Point{30, 0});
+    EXPECT_NEAR(vacuum.x, -78, 0.31);
+    player.put_down(vacuum);
+    EXPECT_EQ(vacuum.position(), Maze::vacuum_start);
+
+    player.pick_up(vacuum);
+    player.speed = 2;
+    player.slide_to(player.finger() + Point{0, 105});
+    EXPECT_NEAR(vacuum.move_offset.y, -50, 1);
+    player.put_down(vacuum);
+    EXPECT_EQ(vacuum.position(), Maze::vacuum_start);
+    EXPECT_EQ(heard("dril_game_object_1"), 2);
+    player.wait_for(
+        "a hint", [&] { return vacuum.scale_x > 1.1; }, 3s);
+}
+
+TEST_F(SecondDentistRoom, ClosingTheMazeEarlyLeavesTheHoleToBeDrilledAgain) {
+    game.wait(4s);
+    const int quiet = game.live().channels;
+    MazePopup& popup = open_maze(player);
+    const int maze = popup.maze.number;
+    player.pick_up(popup.vacuum);
+    game.back();
+    game.back();
+    wait_for_drill();
+    game.wait(2s);
+    EXPECT_FALSE(maze_is_open());
+    EXPECT_EQ(game.live().channels, quiet);
+    EXPECT_TRUE(has(4, ToothLayer::hole));
+    EXPECT_EQ(drill.bar.current, 0);
+
+    EXPECT_EQ(open_maze(player).maze.number, maze);
+    game.tap("close_button");
+    wait_for_drill();
+    game.back();
+    player.expect_nothing_left_over();
+}
+
+TEST_F(SecondDentistRoom, TheMazeCanBeClosedBeforeItHasOpened) {
+    start_drilling(player);
+    player.wait_for("the maze", [&] { return maze_is_open(); });
+    game.back();
+    wait_for_drill();
+    EXPECT_FALSE(maze_is_open());
+    player.pick_up(tongs);
+}
+
+// The last of these closes collide with the one that ends the filling.
+TEST(CavityMaze, ClosesOnceAndAsSolvedWheneverItIsAskedToAfterTheGerm) {
+    DentistVisit visit;
+    for (const Millis delay : {0ms, 2000ms, 4800ms, 5200ms, 5600ms}) {
+        SCOPED_TRACE(delay.count());
+        visit.enter("dentist_2", {.holes = {4, 5}});
+        Tool& drill = visit.player.tool("drill");
+        cross_maze(visit.player, open_maze(visit.player));
+        visit.game.wait(delay);
+        visit.game.back();
+        visit.game.wait(1400ms);
+        EXPECT_TRUE(drill.at_rest());
+        visit.game.wait(5s);
+        EXPECT_EQ(drill.bar.current, 1);
+        EXPECT_THAT(teeth_with(visit.player.record(), ToothLayer::hole), testing::ElementsAre(5));
+    }
+}
+
+TEST(DentistRooms, CanStillBeFinishedAfterRandomScribbling) {
+    DentistVisit visit;
+    Player& player = visit.player;
+    Random hand(3);
+    const auto scribble = [&] {
+        for (int stroke = 0; stroke < 60; ++stroke) {
+            player.down({hand.real(10, 310), hand.real(420, 500)});
+            player.slide_to({hand.real(60, 300), hand.real(240, 440)});
+            player.up();
+            visit.game.wait(Millis(hand.between(0, 300)));
+        }
+    };
+    visit.enter("dentist_1", {.tartar = {2, 7, 14}, .black = {11, 12}});
+    scribble();
+    visit.game.wait(3s);
+    play_dentist_1(player);
+    player.press_next("dentist_2");
+    scribble();
+    play_dentist_2(player);
+    player.press_next("reception");
+    player.expect_nothing_left_over();
+}
+
+}  // namespace
+}  // namespace zarvelo
