@@ -54,14 +54,15 @@ std::unique_ptr<Canvas> Canvas::on_screen(const char* title, Size pixels) {
     return canvas;
 }
 
+// The video driver, once loaded, stays until the program ends: loading it is slow, and unloading it
+// leaks.
 Canvas::Canvas() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(no_display);
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(no_display);
 }
 
 Canvas::~Canvas() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Canvas::open(const char* title, Size size, unsigned flags) {
@@ -73,6 +74,7 @@ void Canvas::open(const char* title, Size size, unsigned flags) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+    if (SDL_GL_LoadLibrary(nullptr) != 0) fail("cannot load OpenGL ES 2");
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(size.width), static_cast<int>(size.height),
                                flags | SDL_WINDOW_OPENGL);
