@@ -86,7 +86,7 @@ StarCounter::StarCounter(Group& parent, Practice& practice)
       middle_(add_image("middle", counter, {ui_picture("nostar_middle"), 5, 33, body_x})),
       right_(add_image("right", counter, {ui_picture("nostar_right"), 23, 33})),
       coins_(add_item("coins", counter.add<Text>("", rounded_text(16.5)))),
-      spent_stars_(add<Emitter>(LC_P_Star_take, LC_E_Stars_take)) {
+      spent_stars_(add_item("spent_stars", add<Emitter>(LC_P_Star_take, LC_E_Stars_take))) {
     name = "star_counter";
     counter.set_position({pill_x, collect_y});
     left_.anchor_x = icon_.anchor_x = 1;
