@@ -12,7 +12,11 @@ struct Core;
 /// in "OBJECT (1800000000): ...". It prints only while the setting `debug` is true.
 class DebugPrinter {
 public:
-    DebugPrinter(const Core& core, std::string tag) : core_(core), tag_(std::move(tag)) {}
+    /// Without a stamp, the colon follows the tag.
+    enum class Stamp { time, none };
+
+    DebugPrinter(const Core& core, std::string tag, Stamp stamp = Stamp::time)
+        : core_(core), tag_(std::move(tag)), stamp_(stamp) {}
 
     template <class... Arguments>
     void operator()(fmt::format_string<const Arguments&...> format,
@@ -25,6 +29,7 @@ private:
 
     const Core& core_;
     std::string tag_;
+    Stamp stamp_;
 };
 
 }  // namespace zarvelo

@@ -8,6 +8,7 @@
 #include "core/ui_effects.hpp"
 #include "core/utils.hpp"
 #include "game/practice.hpp"
+#include "promo/privacy_policy.hpp"
 
 namespace zarvelo {
 namespace {
@@ -48,6 +49,11 @@ Menu::Menu(Group& parent, Practice& practice) : Object(parent, practice.core), p
               {picture("crosspromotion_bg_2"), 107, 37, centre.x, footer_y - 50});
 }
 
+void Menu::will_show() {
+    if (core.morvik_settings.hide_gdpr_notice || practice_.lib_gdpr_notice) return;
+    practice_.lib_gdpr_notice.emplace(core, &practice_.lib_ads);
+}
+
 void Menu::did_show() {
     utils::logScreen(core, platform().scenes.current_name());
     ui_effects::bounce(*start_button_,
@@ -72,9 +78,8 @@ void Menu::add_privacy_button() {
     button.add<Image>(picture("privacy_policy_bg"), size).color = Color::from_bytes(254, 139, 31);
     button.add<Image>(picture("privacy_policy_text"), size);
     button.on_touch = on_began([this] {
-        if (!taps_allowed_) return;
-        core.parental_gate.show_dialog(
-            *this, {.success_callback = [this] { ask_to_visit_privacy_policy(); }});
+        if (taps_allowed_)
+            offer_privacy_policy(core, *this, core.morvik_settings.pages.privacy_policy);
     });
 }
 
@@ -141,13 +146,8 @@ void Menu::start(Node& touched) {
     }
 }
 
-void Menu::ask_to_visit_privacy_policy() {
-    const Alert question{
-        "Confirm", "Would you like to visit our Privacy Policy webpage?", {"No", "Yes"}};
-    platform().alerts.show(core, question, [&core = core](AlertAnswer answer) {
-        if (answer.index != 2) return;
-        core.platform.system.open_url(core.morvik_settings.pages.privacy_policy);
-    });
+void Menu::on_destroy() {
+    practice_.lib_crosspromo_v3.destroy();
 }
 
 }  // namespace zarvelo

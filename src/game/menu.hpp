@@ -12,6 +12,7 @@ class Menu : public Object, public Scene {
 public:
     Menu(Group& parent, Practice& practice);
 
+    void will_show() override;
     void did_show() override;
 
 private:
@@ -23,7 +24,7 @@ private:
     void add_version_label();
 
     void start(Node& touched);
-    void ask_to_visit_privacy_policy();
+    void on_destroy() override;
 
     Practice& practice_;
     Weak<Node> start_button_;

@@ -4,6 +4,8 @@
 #include "game/lib_coins/star_store.hpp"
 #include "game/new_patient.hpp"
 #include "lib_ads/lib_ads_v2.hpp"
+#include "promo/lib_crosspromo_v3.hpp"
+#include "promo/lib_gdpr_notice.hpp"
 
 namespace zarvelo {
 
@@ -19,6 +21,9 @@ struct Practice : Appointments {
     Core& core;
     StarStore lib_coins{core};
     LibAds lib_ads;
+    Crosspromo lib_crosspromo_v3{core};
+    /// Started by the first menu of the run, in the editions that have it.
+    std::optional<GdprNotice> lib_gdpr_notice;
 
     /// The stars that another go at a mini-game costs: one more after every run of a visit.
     static constexpr int lowest_price = 5, highest_price = 7;
