@@ -89,13 +89,13 @@ std::vector<Placement> place_bones(const SkeletonData& data, const Pose& pose) {
         const Bone& bone = data.bones[i];
         Placement here = hang(bone.parent ? placed[*bone.parent] : origin, pose.bones[i]);
         const double length = bone.length * std::abs(here.scale_x);
-        const auto above = bone.parent ? data.bones[*bone.parent].limb : std::nullopt;
+        const Bone* above = bone.parent ? &data.bones[*bone.parent] : nullptr;
         if (bone.limb) {
             const double lower = data.bones[bone.limb->lower].length * std::abs(here.scale_x);
             const Point tip = placed[bone.limb->target].position;
             aim(here, length, joint(here.position, tip, length, lower, pose.bones[i].bend));
-        } else if (above && above->lower == i) {
-            aim(here, length, placed[above->target].position);
+        } else if (above && above->limb && above->limb->lower == i) {
+            aim(here, length, placed[above->limb->target].position);
         }
         placed.push_back(here);
     }

@@ -7,7 +7,11 @@
 namespace zarvelo {
 
 std::string resource_directory() {
-    return ZARVELO_ASSETS;
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const auto installed = program.parent_path().parent_path() / "share/zarvelo";
+    return !error && std::filesystem::is_directory(installed, error) ? installed.string()
+                                                                     : ZARVELO_ASSETS;
 }
 
 TemporaryDirectory::TemporaryDirectory()

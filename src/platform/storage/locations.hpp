@@ -4,7 +4,7 @@
 
 namespace zarvelo {
 
-/// Where this program's pictures and sounds are.
+/// Where this program's pictures and sounds are: installed beside it, or else in the build tree.
 std::string resource_directory();
 
 /// A new, empty directory that is deleted, with all in it, when this goes.
