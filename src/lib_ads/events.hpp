@@ -16,6 +16,8 @@ struct NativeAdEvent {
     std::string provider, type, status;
     /// The network's reason for a failure.
     std::optional<std::string> info;
+    /// What a network says of a reward.
+    std::optional<std::string> data;
 };
 
 enum class AdAction { preload, show, displayed, clicked, closed, playback_ended, is_loaded };

@@ -2,13 +2,14 @@
 
 namespace zarvelo::ads {
 
-ProviderKeys provider_map(std::optional<AdsProviderMode> mode, Edition store) {
+ProviderKeys provider_map(std::optional<AdsProviderMode> mode, Edition store,
+                          std::span<const ProviderRow> table) {
     if (mode == AdsProviderMode::fyber) return {"fyber", "admob"};
     if (mode == AdsProviderMode::appodeal) return {"appodeal", "chartboost"};
     if (mode != AdsProviderMode::config) return {};
 
     ProviderKeys keys;
-    for (const ProviderRow& row : lib_ads_config) {
+    for (const ProviderRow& row : table) {
         if ((store == Edition::play && row.play) || (store == Edition::amazon && row.amazon) ||
             (store == Edition::itunes && row.itunes)) {
             keys.insert(row.key);

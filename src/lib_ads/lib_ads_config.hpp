@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <set>
+#include <span>
 #include <string_view>
 
 #include "core/settings.hpp"
@@ -41,6 +42,7 @@ inline constexpr auto lib_ads_config = std::to_array<ProviderRow>({
 using ProviderKeys = std::set<std::string_view>;
 
 /// The providers that a build may use.
-ProviderKeys provider_map(std::optional<AdsProviderMode> mode, Edition store);
+ProviderKeys provider_map(std::optional<AdsProviderMode> mode, Edition store,
+                          std::span<const ProviderRow> table = lib_ads_config);
 
 }  // namespace zarvelo::ads

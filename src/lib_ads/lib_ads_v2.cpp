@@ -96,7 +96,8 @@ void LibAds::parse_settings() {
 
     const std::vector<Hook> hooks = ads::surviving_hooks(
         *configuration.hooks,
-        {.providers = ads::provider_map(build.ads_provider_mode, build.targetPlatform),
+        {.providers =
+             ads::provider_map(build.ads_provider_mode, build.targetPlatform, state.provider_table),
          .banners = build.showAds && !build.banners_disabled,
          .interstitials = !state.interstitials_disabled,
          .rewarded_videos = state.serves(AdUnit::video),

@@ -40,6 +40,7 @@ public:
     LibAdsUtils lib_ads_utils{core};
     SimulatedAds simulated_ads{core};
     Providers providers;
+    std::span<const ProviderRow> provider_table = lib_ads_config;
 
     bool initialized = false;
     AdData data;
