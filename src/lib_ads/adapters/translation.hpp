@@ -58,38 +58,42 @@ namespace row {
 using enum AdAction;
 using enum Translation::Carries;
 
+// clang-format off
 inline constexpr Translation interstitial_loaded{
     "interstitial", "loaded", "interstitial_loaded", as<InterstitialEvent>, preload, true};
 inline constexpr Translation interstitial_noads{
     "interstitial", "noads", "interstitial_noads", as<InterstitialEvent>, preload, false, info};
-inline constexpr Translation interstitial_opened{"interstitial", "opened", "interstitial_displayed",
-                                                 as<InterstitialEvent>, displayed};
-inline constexpr Translation interstitial_closed{"interstitial", "closed", "interstitial_closed",
-                                                 as<InterstitialEvent>, closed};
-inline constexpr Translation interstitial_clicked{"interstitial", "clicked",
-                                                  "interstitial_clicked"};
+inline constexpr Translation interstitial_opened{
+    "interstitial", "opened", "interstitial_displayed", as<InterstitialEvent>, displayed};
+inline constexpr Translation interstitial_closed{
+    "interstitial", "closed", "interstitial_closed", as<InterstitialEvent>, closed};
+inline constexpr Translation interstitial_clicked{
+    "interstitial", "clicked", "interstitial_clicked"};
 
-inline constexpr Translation banner_loaded{"banner",        "loaded", "banner_loaded",
-                                           as<BannerEvent>, show,     true};
-inline constexpr Translation banner_noads{"banner",        "noads", "banner_noads",
-                                          as<BannerEvent>, show,    false};
-inline constexpr Translation banner_clicked{"banner", "clicked", "banner_clicked"};
+inline constexpr Translation banner_loaded{
+    "banner", "loaded", "banner_loaded", as<BannerEvent>, show, true};
+inline constexpr Translation banner_noads{
+    "banner", "noads", "banner_noads", as<BannerEvent>, show, false};
+inline constexpr Translation banner_clicked{
+    "banner", "clicked", "banner_clicked"};
 
-inline constexpr Translation video_loaded{"rewardedVideo", "loaded", "rewarded_loaded",
-                                          as<VideoEvent>,  preload,  true};
-inline constexpr Translation video_noads{"rewardedVideo", "noads", "rewarded_noads",
-                                         as<VideoEvent>,  preload, false};
-inline constexpr Translation video_started{"rewardedVideo", "show_video_started",
-                                           "rewarded_displayed", as<VideoEvent>, displayed};
-inline constexpr Translation video_finished{"rewardedVideo",     "show_video_finished",
-                                            "rewarded_finished", as<VideoEvent>,
-                                            playback_ended,      true};
-inline constexpr Translation video_error{"rewardedVideo", "show_video_error", "rewarded_error",
-                                         as<VideoEvent>,  playback_ended,     false};
-inline constexpr Translation video_aborted{"rewardedVideo",    "show_video_aborted",
-                                           "rewarded_aborted", as<VideoEvent>,
-                                           playback_ended,     false};
-inline constexpr Translation video_clicked{"rewardedVideo", "clicked", "rewarded_clicked"};
+inline constexpr Translation video_loaded{
+    "rewardedVideo", "loaded", "rewarded_loaded", as<VideoEvent>, preload, true};
+inline constexpr Translation video_noads{
+    "rewardedVideo", "noads", "rewarded_noads", as<VideoEvent>, preload, false};
+inline constexpr Translation video_started{
+    "rewardedVideo", "show_video_started", "rewarded_displayed", as<VideoEvent>, displayed};
+inline constexpr Translation video_finished{
+    "rewardedVideo", "show_video_finished", "rewarded_finished", as<VideoEvent>,
+    playback_ended, true};
+inline constexpr Translation video_error{
+    "rewardedVideo", "show_video_error", "rewarded_error", as<VideoEvent>, playback_ended, false};
+inline constexpr Translation video_aborted{
+    "rewardedVideo", "show_video_aborted", "rewarded_aborted", as<VideoEvent>,
+    playback_ended, false};
+inline constexpr Translation video_clicked{
+    "rewardedVideo", "clicked", "rewarded_clicked"};
+// clang-format on
 
 /// `shown` is the network's word for an interstitial that has appeared.
 constexpr auto interstitials(std::string_view shown = "opened") {
