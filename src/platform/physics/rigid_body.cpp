@@ -12,7 +12,8 @@ namespace {
 
 constexpr double degree = std::numbers::pi / 180;
 
-constexpr float joint_hertz = 5;
+/// Stiff enough for a body to take on the speed of a flick within a few frames.
+constexpr float joint_hertz = 10;
 constexpr float joint_damping_ratio = 0.7F;
 constexpr double joint_force_per_kilogram = 1000;
 
