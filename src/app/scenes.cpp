@@ -2,6 +2,7 @@
 #include "game/menu.hpp"
 #include "game/reception/reception.hpp"
 #include "minigames/minigame_1/minigame_1.hpp"
+#include "minigames/minigame_2/minigame_2.hpp"
 #include "minigames/minigame_3/minigame_3.hpp"
 #include "scenes/dentist_1/dentist_1.hpp"
 #include "scenes/dentist_2/dentist_2.hpp"
@@ -15,6 +16,7 @@ void App::define_scenes() {
     scenes.define<Dentist2>("dentist_2", *practice_);
     scenes.define<Reception>("reception", *practice_);
     scenes.define<Minigame1>("minigame_1", *practice_);
+    scenes.define<Minigame2>("minigame_2", *practice_);
     scenes.define<Minigame3>("minigame_3", *practice_);
 }
 
