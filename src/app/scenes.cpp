@@ -6,6 +6,8 @@
 #include "minigames/minigame_3/minigame_3.hpp"
 #include "scenes/dentist_1/dentist_1.hpp"
 #include "scenes/dentist_2/dentist_2.hpp"
+#include "scenes/oralhygiene_1/oralhygiene_1.hpp"
+#include "scenes/oralhygiene_2/oralhygiene_2.hpp"
 
 namespace zarvelo {
 
@@ -14,6 +16,8 @@ void App::define_scenes() {
     scenes.define<Menu>("menu", *practice_);
     scenes.define<Dentist1>("dentist_1", *practice_);
     scenes.define<Dentist2>("dentist_2", *practice_);
+    scenes.define<OralHygiene1>("oralhygiene_1", *practice_);
+    scenes.define<OralHygiene2>("oralhygiene_2", *practice_);
     scenes.define<Reception>("reception", *practice_);
     scenes.define<Minigame1>("minigame_1", *practice_);
     scenes.define<Minigame2>("minigame_2", *practice_);

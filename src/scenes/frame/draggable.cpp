@@ -50,9 +50,10 @@ void Draggable::pick_up() {
 
 void Draggable::start_lift(Lift lift) {
     if (lift.frames == 0) return;
-    const auto rise = [this, lift] {
+    const auto rise = [this, lift, step = 0]() mutable {
         move_offset.y -= lift.step;
         follow_finger();
+        on_lift(++step);
     };
     timer = every(Core::frame_time, rise, lift.frames);
 }

@@ -37,6 +37,8 @@ protected:
     Draggable(Group& parent, TreatmentScene& room, Point start, Lift lift = {});
 
     virtual void on_pick_up() {}
+    /// After each frame of the lift, counted from 1.
+    virtual void on_lift(int /*step*/) {}
     /// After every move of the finger that holds it: the place for its work.
     virtual void on_move() {}
     /// It sets off for home, and it has arrived there.

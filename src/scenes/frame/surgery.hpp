@@ -36,8 +36,8 @@ protected:
 
     /// Lays a tool on the table, after those that are there. It leaves with the next button.
     template <class T>
-    T& add_tool() {
-        T& tool = front.add<T>(*this);
+    T& add_tool(auto&... arguments) {
+        T& tool = front.add<T>(*this, arguments...);
         tools.push_back(&tool);
         next_button.params.tools.emplace_back(tool);
         return tool;
