@@ -21,18 +21,6 @@ const Numbered<std::vector<Point>, 3> routes{{{
     {{-69, -77}, {85, -77}, {85, -27}, {-45, -27}, {-45, 21}, {45, 21}, {45, 110}},
 }}};
 
-/// Rubs every tooth that has the layer, `to_gum` points from its middle, until the layer is gone.
-void rub_off(Player& player, std::string_view key, ToothLayer layer, double to_gum = 0) {
-    Tool& tool = player.tool(key);
-    player.pick_up(tool);
-    for (const Slot slot : teeth_with(player.record(), layer)) {
-        const Point shift{0, to_gum * towards_gum(jaw_of_slot(slot))};
-        player.rub(tool, player.patient().tooth_position(slot) + shift,
-                   [&] { return !player.record().tooth[slot].has(layer); });
-    }
-    player.put_down(tool);
-}
-
 }  // namespace
 
 std::vector<Slot> teeth_with(const Patient& record, ToothLayer layer) {
@@ -41,6 +29,17 @@ std::vector<Slot> teeth_with(const Patient& record, ToothLayer layer) {
         if (record.tooth[slot].has(layer)) slots.push_back(slot);
     }
     return slots;
+}
+
+void rub_off(Player& player, std::string_view key, ToothLayer layer, double to_gum) {
+    Tool& tool = player.tool(key);
+    player.pick_up(tool);
+    for (const Slot slot : teeth_with(player.record(), layer)) {
+        const Point shift{0, to_gum * towards_gum(jaw_of_slot(slot))};
+        player.rub(tool, player.patient().tooth_position(slot) + shift,
+                   [&] { return !player.record().tooth[slot].has(layer); });
+    }
+    player.put_down(tool);
 }
 
 void offer_to_mouth(Player& player, std::string_view key) {

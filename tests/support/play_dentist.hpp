@@ -15,6 +15,8 @@ void play_dentist_2(Player& player);
 
 std::vector<Slot> teeth_with(const Patient& record, ToothLayer layer);
 
+/// Rubs every tooth that has the layer, `to_gum` points from its middle, until the layer is gone.
+void rub_off(Player& player, std::string_view key, ToothLayer layer, double to_gum = 0);
 /// Brings the tool to the mouth, and lifts the finger.
 void offer_to_mouth(Player& player, std::string_view key);
 void brush_teeth(Player& player);

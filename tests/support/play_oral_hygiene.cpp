@@ -15,8 +15,11 @@ void bring(Player& player, const Draggable& piece, Point goal) {
         [&] { player.steer(piece.position(), goal); });
 }
 
-Point scrap_place(const Character& patient, Gap gap) {
-    return patient.jaw(jaw_of_gap(gap)).to_content({floss_gaps[gap].x, floss_gaps[gap].y});
+/// So far beyond the gap's scrap, towards the gum.
+Point along_gap(const Character& patient, Gap gap, double depth) {
+    const Jaw jaw = jaw_of_gap(gap);
+    return patient.jaw(jaw).to_content(
+        {floss_gaps[gap].x, floss_gaps[gap].y + depth * towards_gum(jaw)});
 }
 
 /// Steers the floss for so many moves, as though no tooth held it back, or until `done`.
@@ -52,8 +55,8 @@ void place_tube(Player& player) {
 
 void enter_gap(Player& player, Gap gap) {
     const Floss& floss = player.game.node<Floss>("floss");
-    const Point scrap = scrap_place(player.patient(), gap);
-    const Point clear_of_teeth = scrap - Point{0, 32 * towards_gum(jaw_of_gap(gap))};
+    const Point scrap = along_gap(player.patient(), gap, 0);
+    const Point clear_of_teeth = along_gap(player.patient(), gap, -32);
     player.repeat_until(
         fmt::format("the floss to enter gap {}", gap), [&] { return floss.gap() == gap; },
         [&] {
@@ -69,7 +72,8 @@ void floss_teeth(Player& player) {
         const auto clean = [&] { return !player.record().scrap[gap]; };
         player.repeat_until(fmt::format("the scrap in gap {} to fall", gap), clean, [&] {
             enter_gap(player, gap);
-            lead_floss(player, scrap_place(player.patient(), gap), 20, clean);
+            // The scrap gives way at every stroke, so the floss is pressed right in.
+            lead_floss(player, along_gap(player.patient(), gap, 10), 20, clean);
         });
     }
     player.put_down(floss);
