@@ -174,7 +174,10 @@ TEST(OralHygieneChain, NoFumblingKeepsItFromBeingFinished) {
         }
         player.repeat_until(
             "a toothpaste by accident", [&] { return kitchen.completed(); },
-            [&] { fumble(game, random, things, Blender::mouth + Point{-30, 30}); }, 10min);
+            [&] {
+                fumble(game, random, things, Blender::mouth + Point{-30, 30});
+            },
+            10min);
         game.wait(1s);
         EXPECT_EQ(kitchen.parts_in_jar(), 3);
         EXPECT_EQ(kitchen.tube.position(), kitchen.tube.start);

@@ -1,6 +1,5 @@
 #include "scenes/oralhygiene_2/floss.hpp"
 #include "scenes/oralhygiene_2/floss_side.hpp"
-#include "support/play_dentist.hpp"
 #include "support/play_oral_hygiene.hpp"
 
 namespace zarvelo {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/mathlib.hpp"
 #include "game/character/character.hpp"
 #include "game/character/pictures.hpp"
@@ -85,8 +87,10 @@ bool Character::remove_scrap(Gap gap) {
     Scrap& scrap = scraps_[gap];
     if (!scrap.image) return false;
     Image& image = *scrap.image;
-    const Point half{0, image.height / 2};
-    if (!string_crosses(image.to_content(half), image.to_content(half * -1))) return false;
+    // Its tip counts from where it began: it would give way to beyond the floss's reach.
+    const double given_way = std::abs(image.y - floss_gaps[gap].y);
+    const Point root{0, -image.height / 2}, tip{0, image.height / 2 + given_way};
+    if (!string_crosses(image.to_content(root), image.to_content(tip))) return false;
 
     emitters_.food.at(scrap.id - 1).get().start_at(to_local(image.to_content()));
     if (scrap.to_fall > 0) {

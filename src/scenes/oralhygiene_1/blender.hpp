@@ -30,7 +30,8 @@ public:
 
     /// Takes in something that hangs over the jar, and gives its place on the heap.
     Props take_in(Node& ingredient);
-    /// Lets the drop of that number fall. What is added to the result runs once the water has risen.
+    /// Lets the drop of that number fall. What is added to the result runs once the water has
+    /// risen.
     Tween add_drop(int number, Point spout);
 
     /// Shakes what is in the jar into a paste, and lets that run out. `tube` trembles along.

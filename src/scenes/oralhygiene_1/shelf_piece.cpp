@@ -60,8 +60,7 @@ void Flavour::on_pick_up() {
 }
 
 void Flavour::on_finger_up() {
-    needed_ && blender.is_open() && Blender::over_jar(position()) ? drop_into_jar()
-                                                                  : release_tool();
+    needed_&& blender.is_open() && Blender::over_jar(position()) ? drop_into_jar() : release_tool();
 }
 
 void Flavour::drop_into_jar() {
@@ -69,14 +68,14 @@ void Flavour::drop_into_jar() {
     room.hint(false);
     snap();
     on_touch = nullptr;
-    transition = animate(*this)
-                     .to({.x = Blender::mouth.x, .y = Blender::mouth.y - 60}, 200ms,
-                         easing::in_out_sine)
-                     .to([this] { return blender.take_in(*this); }, 300ms, easing::in_out_sine)
-                     .call([this] {
-                         core.sounds.play_sound("in_mixer");
-                         room.count_in(ingredient);
-                     });
+    transition =
+        animate(*this)
+            .to({.x = Blender::mouth.x, .y = Blender::mouth.y - 60}, 200ms, easing::in_out_sine)
+            .to([this] { return blender.take_in(*this); }, 300ms, easing::in_out_sine)
+            .call([this] {
+                core.sounds.play_sound("in_mixer");
+                room.count_in(ingredient);
+            });
 }
 
 }  // namespace zarvelo

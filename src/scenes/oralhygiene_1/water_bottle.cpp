@@ -42,11 +42,8 @@ void WaterBottle::pour() {
     release_focus();
     room.block_touches(true);
     full_.transition = animate(full_).wait(300ms).to({.alpha = 0}, 250ms);
-    pouring_.transition = animate(pouring_)
-                              .wait(300ms)
-                              .to({.alpha = 1}, 250ms)
-                              .wait(1000ms)
-                              .to({.alpha = 0}, 2500ms);
+    pouring_.transition =
+        animate(pouring_).wait(300ms).to({.alpha = 1}, 250ms).wait(1000ms).to({.alpha = 0}, 2500ms);
     emptied_.transition = animate(emptied_).wait(550ms).to({.alpha = 1}, 3000ms);
 
     Tween pouring = animate(*this)
