@@ -8,6 +8,9 @@
 #include "scenes/dentist_2/dentist_2.hpp"
 #include "scenes/oralhygiene_1/oralhygiene_1.hpp"
 #include "scenes/oralhygiene_2/oralhygiene_2.hpp"
+#include "scenes/orthodontist_1/orthodontist_1.hpp"
+#include "scenes/orthodontist_2/orthodontist_2.hpp"
+#include "scenes/orthodontist_3/orthodontist_3.hpp"
 
 namespace zarvelo {
 
@@ -18,6 +21,9 @@ void App::define_scenes() {
     scenes.define<Dentist2>("dentist_2", *practice_);
     scenes.define<OralHygiene1>("oralhygiene_1", *practice_);
     scenes.define<OralHygiene2>("oralhygiene_2", *practice_);
+    scenes.define<Orthodontist1>("orthodontist_1", *practice_);
+    scenes.define<Orthodontist2>("orthodontist_2", *practice_);
+    scenes.define<Orthodontist3>("orthodontist_3", *practice_);
     scenes.define<Reception>("reception", *practice_);
     scenes.define<Minigame1>("minigame_1", *practice_);
     scenes.define<Minigame2>("minigame_2", *practice_);

@@ -71,7 +71,7 @@ using Slot = int;
 /// A space between two teeth: 1 to 7 in the upper jaw, 8 to 14 in the lower.
 using Gap = int;
 
-inline constexpr int slot_count = 16, gap_count = 14;
+inline constexpr int slot_count = 16, teeth_per_jaw = 8, gap_count = 14;
 inline constexpr auto all_slots = std::views::iota(1, slot_count + 1);
 inline constexpr auto all_gaps = std::views::iota(1, gap_count + 1);
 
@@ -177,6 +177,9 @@ struct Patient {
 
     bool brackets_needed(Jaw jaw) const {
         return jaw == Jaw::top ? top_brackets_needed : bottom_brackets_needed;
+    }
+    int braced_teeth() const {
+        return (top_brackets_needed + bottom_brackets_needed) * teeth_per_jaw;
     }
     bool has_wire(Jaw jaw) const { return jaw == Jaw::top ? wire_top : wire_bottom; }
 };

@@ -55,4 +55,9 @@ void bounce(const Core& core, Node& tool) {
     ui_effects::beckon(tool);
 }
 
+void replenish(Node& thing) {
+    thing.set_scale(0.01);
+    ui_effects::bounce(thing, {.times = {0, 200, 100, 50}, .scales = {0.1, 1.1, 0.9, 1}});
+}
+
 }  // namespace zarvelo

@@ -24,5 +24,7 @@ std::vector<ShelfSpot> arrange_tools(const Core& core, const std::vector<Weak<No
 /// The hint that asks for a tool to be picked up. It ends the tool's `transition`, runs as its
 /// `effect`, and does nothing while one runs.
 void bounce(const Core& core, Node& tool);
+/// Pops up a new one of something that was taken from an endless supply.
+void replenish(Node& thing);
 
 }  // namespace zarvelo

@@ -64,8 +64,7 @@ Tween Surgery::rise_to_shelf(Node& thing, Millis delay, double depth) {
 }
 
 void Surgery::give_hint() {
-    const auto has_work = [](const Tool* tool) { return !tool->bar.is_finished(); };
-    const auto next = std::ranges::find_if(hint_order, has_work);
+    const auto next = std::ranges::find_if(hint_order, &Tool::has_work);
     if (next != hint_order.end()) (*next)->beckon();
 }
 

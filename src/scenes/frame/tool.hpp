@@ -36,6 +36,8 @@ public:
 
     /// In content coordinates.
     Point work_point() const { return body.to_content(definition_.work_point); }
+    /// Whether the hint should still ask for it.
+    virtual bool has_work() const { return !bar.is_finished(); }
 
 protected:
     /// `work` fills its bar.
