@@ -5,8 +5,6 @@
 namespace zarvelo {
 namespace {
 
-constexpr Panel small_phone{640, 960};
-
 class DentistChain : public testing::TestWithParam<Panel> {};
 
 TEST_P(DentistChain, EachPairOfProblemsIsCuredAndPaysTwoStars) {

@@ -1,20 +1,18 @@
 #pragma once
 
+#include "scenes/room_visit.hpp"
 #include "support/play_dentist.hpp"
 
 namespace zarvelo {
 
 /// A game in one of the dentist's rooms, with a patient made to measure.
-struct DentistVisit {
+struct DentistVisit : RoomVisit {
     struct Teeth {
         std::vector<Slot> tartar, holes, black;
     };
 
-    explicit DentistVisit(Panel panel = {}) : game({.setup = {.panel = panel}}) {}
+    explicit DentistVisit(Panel panel = {}) : RoomVisit(panel) {}
     DentistVisit(const std::string& scene, const Teeth& teeth) { enter(scene, teeth); }
-
-    TestGame game;
-    Player player{game};
 
     void enter(const std::string& scene, const Teeth& teeth) {
         using enum ToothLayer;
@@ -36,27 +34,7 @@ struct DentistVisit {
                           .bad_breath = first_room};
         record.closed = first_room;
         record.sleep = !first_room;
-        game.practice.disease = Disease::dentist;
-        game.platform.scenes.go_to(scene);
-        game.sounds.clear();
-    }
-
-    Surgery& room() { return game.scene<Surgery>(); }
-    bool has(Slot slot, ToothLayer layer) const { return player.record().tooth[slot].has(layer); }
-    /// How often a sound has been started in the room.
-    auto heard(const std::string& sound) const {
-        return std::ranges::count(game.sounds, game.core.sounds.sounds_def.at(sound).filename);
-    }
-    /// The name of the next tool to ask for a hand.
-    std::string hinted(std::initializer_list<std::string_view> keys) {
-        std::string key;
-        player.wait_for("a hint", [&] {
-            for (const auto candidate : keys) {
-                if (player.tool(candidate).scale_x > 1.1) key = candidate;
-            }
-            return !key.empty();
-        });
-        return key;
+        go_to(scene, Disease::dentist);
     }
 };
 

@@ -60,7 +60,8 @@ private:
 
 void PrintTo(const Live& live, std::ostream* out);
 
-/// Besides the default phone: a tall one with a notch, and a tablet.
+/// Besides the default phone: a short one, a tall one with a notch, and a tablet.
+inline constexpr Panel small_phone{640, 960};
 inline constexpr Panel tall_phone{1080, 2400, 96, 48};
 inline constexpr Panel tablet{1536, 2048};
 
