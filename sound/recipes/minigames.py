@@ -1,6 +1,6 @@
 """Apple flicking, bubble filling and the sweet search."""
 
-from kit.catalogue import EFFECT, FAINT, WORK, family, numbered, sound
+from kit.catalogue import EFFECT, WORK, family, numbered, sound
 from kit.props import WOOD, air, boing, bubbles, drop, pop, strike, thump, whistle, whoosh
 from kit.synth import at, band, buzz, curve, decay, lowpass, mix, room, tone, wander, waver
 
@@ -35,11 +35,6 @@ def fruit_shoot():
         1.5 * whoosh(0.28, 700, 2300, 1500, peak=0.25),
         0.25 * whistle(0.22, 440, 990),
     )
-
-
-@sound(FAINT)
-def fruit_knock():
-    return mix(thump(240), 0.5 * strike(WOOD, 330, 0.08))
 
 
 @sound(EFFECT)

@@ -76,7 +76,6 @@ constexpr Row effects[] = {
     {.name = "fruit_shoot"},
     {.name = "bubble_blow"},
     {.name = "fruit_fall"},
-    {.name = "fruit_knock"},
     {.name = "kids_scream"},
     {.name = "find_sweet", .volume = 0.4},
     {.name = "wrong_sweet"},

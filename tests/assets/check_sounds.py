@@ -10,7 +10,7 @@ from pathlib import Path
 import numpy as np
 
 RATE = 44100
-FILE_COUNT = 198
+FILE_COUNT = 197
 MAX_BYTES = 6_000_000
 
 # The rooms stop these at the end of a turn, by the clock.

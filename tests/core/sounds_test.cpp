@@ -20,7 +20,7 @@ TEST_F(Sound, EveryDefinitionHasAFileOfItsOwnAndEveryGroupMemberADefinition) {
         EXPECT_TRUE(audio.load(definition.filename)) << name;
         files.insert(definition.filename);
     }
-    EXPECT_EQ(files.size(), 197u);
+    EXPECT_EQ(files.size(), 196u);
     for (const auto& [group, members] : core.sounds.event_groups) {
         for (const auto& member : members) EXPECT_TRUE(core.sounds.load_sound(member)) << member;
     }

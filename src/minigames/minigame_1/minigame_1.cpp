@@ -138,7 +138,7 @@ void Minigame1::recolor(Apple& apple) {
 void Minigame1::knock(Apple& apple, Node& edge) {
     if (&edge == &table.line || &edge == apple.coliding_with.get()) return;
     apple.coliding_with = edge;
-    core.sounds.play_sound("fruit_knock");
+    core.sounds.play_sound("fruit_touch");
 }
 
 }  // namespace zarvelo
