@@ -18,11 +18,13 @@
 #include "lib_ads/adapters/lib_ads_superawesome.hpp"
 #include "lib_ads/adapters/lib_ads_unityads.hpp"
 #include "lib_ads/adapters/lib_ads_vungle.hpp"
+#include "lib_ads/lib_ads_morvik.hpp"
 
 namespace zarvelo {
 
 ProviderModules ad_providers() {
     return {
+        {"morvik", load_provider<HouseAds>},
         {"adcolony", load_provider<ads::Adcolony>},
         {"admob", load_provider<ads::Admob>},
         {"applovin", load_provider<ads::Applovin>},

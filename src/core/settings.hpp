@@ -79,6 +79,8 @@ struct Settings {
     /// A banner may lie at the top of the screen, `ads_offset` high, if `showAds` is true too.
     bool showBanner = true;
     double ads_offset = 0;
+    /// Stands for the advertising id, and so is the house ads' password, where none is known.
+    std::string default_adid = "00000000-0000-0000-0000-000000000000";
     bool child_directed = true;
     bool dff = false;
     bool ads_test_mode = false;

@@ -69,4 +69,11 @@ void LibAdsUtils::get_lib_ads_config_json() const {
     print_("{}", json::dump(table));
 }
 
+std::string version_query(const Core& core) {
+    const Device& device = core.platform.device;
+    return fmt::format("&app_version={}&app_version_string={}&build={}{}",
+                       core.morvik_settings.app_version, device.app_version, device.build,
+                       device.android() ? fmt::format("&api={}", device.api_level) : "");
+}
+
 }  // namespace zarvelo

@@ -53,4 +53,7 @@ private:
     DebugPrinter print_;
 };
 
+/// How a query to the maker's ad server names the versions of the app and of its platform.
+std::string version_query(const Core& core);
+
 }  // namespace zarvelo

@@ -38,13 +38,9 @@ bool SettingsSource::should_update_settings() const {
 /// The server relies on this order, and on the values not being escaped.
 std::string SettingsSource::query() const {
     const Settings& build = state_.settings();
-    const Device& device = state_.core.platform.device;
-    return fmt::format(
-        "?app={}&store={}&version={}&app_version={}&app_version_string={}&build={}{}&as={}",
-        build.more_games_app_id, name_of(build.targetPlatform), settings_.version,
-        build.app_version, device.app_version, device.build,
-        device.android() ? fmt::format("&api={}", device.api_level) : "",
-        state_.core.session.coppa == "false" ? 1 : 0);
+    return fmt::format("?app={}&store={}&version={}{}&as={}", build.more_games_app_id,
+                       name_of(build.targetPlatform), settings_.version, version_query(state_.core),
+                       state_.core.session.coppa == "false" ? 1 : 0);
 }
 
 void SettingsSource::get_remote_settings(Callback done) {

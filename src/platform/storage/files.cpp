@@ -91,12 +91,17 @@ bool Files::remove(std::string_view name) {
     return target && unlink(target->c_str()) == 0;
 }
 
+bool Files::has_folder(std::string_view name) const {
+    const auto target = path(name, Directory::documents);
+    return target && access((*target + '/').c_str(), R_OK | X_OK) == 0;
+}
+
 bool Files::make_folder(std::string_view name) {
     const auto target = path(name, Directory::documents);
     if (!target) return false;
-    std::error_code error;
-    fs::create_directories(*target, error);
-    return fs::is_directory(*target, error);
+    std::error_code ignored;
+    fs::create_directories(*target, ignored);
+    return has_folder(name);
 }
 
 }  // namespace zarvelo

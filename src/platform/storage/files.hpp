@@ -29,7 +29,9 @@ public:
     /// Replaces a document whole, or leaves it as it was and answers false.
     bool write(std::string_view name, std::string_view content);
     bool remove(std::string_view name);
-    /// True when the folder exists afterwards.
+    /// Whether a folder of the documents can be opened. "." is the directory itself.
+    bool has_folder(std::string_view name) const;
+    /// True when the folder can be opened afterwards.
     bool make_folder(std::string_view name);
 
 private:
