@@ -18,13 +18,14 @@
 #include "lib_ads/adapters/lib_ads_superawesome.hpp"
 #include "lib_ads/adapters/lib_ads_unityads.hpp"
 #include "lib_ads/adapters/lib_ads_vungle.hpp"
+#include "lib_ads/lib_ads_config.hpp"
 #include "lib_ads/lib_ads_morvik.hpp"
 
 namespace zarvelo {
 
 ProviderModules ad_providers() {
     return {
-        {"morvik", load_provider<HouseAds>},
+        {std::string(ads::house_ads_key), load_provider<HouseAds>},
         {"adcolony", load_provider<ads::Adcolony>},
         {"admob", load_provider<ads::Admob>},
         {"applovin", load_provider<ads::Applovin>},

@@ -13,6 +13,7 @@ Alert exit_question(const Language* language) {
 }
 
 void go_back(Core& core) {
+    if (core.loading_img) return;
     Platform& platform = core.platform;
     Scene* scene = platform.scenes.current();
     if (scene && scene->onBackButtonPressed()) return;
@@ -29,9 +30,7 @@ bool on_key(Core& core, const Key& key) {
         if (core.morvik_settings.debug) core.platform.log.print("MAIN: KEY_EVENT_BLOCKED");
         return false;
     }
-    if (!is_back_key(core.platform.device, key)) return false;
-    if (key.phase == Key::Phase::down && !core.loading_img) go_back(core);
-    return true;
+    return answer_back_key(core.platform.device, key, [&core] { go_back(core); });
 }
 
 }  // namespace zarvelo

@@ -1,15 +1,28 @@
 #pragma once
 
+#include <concepts>
+
 #include "platform/device/device.hpp"
 #include "platform/lifetime.hpp"
 #include "platform/loop/input.hpp"
 
 namespace zarvelo {
 
+constexpr const char* name_of(Key::Phase phase) {
+    return phase == Key::Phase::down ? "down" : "up";
+}
+
 /// In the simulator, "q" is a back key too.
 inline bool is_back_key(const Device& device, const Key& key) {
     if (key.name == "back") return device.platform != PlatformKind::ios;
     return key.name == "q" && device.simulator;
+}
+
+/// For a key listener: takes both phases of the back key, and calls `action` when it goes down.
+bool answer_back_key(const Device& device, const Key& key, std::invocable auto action) {
+    if (!is_back_key(device, key)) return false;
+    if (key.phase == Key::Phase::down) action();
+    return true;
 }
 
 /// Keeps the back key from the scene while any overlay that answers the key itself is open.

@@ -178,11 +178,8 @@ void ParentalGateDialog::close(const Callback& callback) {
 }
 
 bool ParentalGateDialog::on_key(const Key& key) {
-    const bool down = key.phase == Key::Phase::down;
-    print_("key pressed - phase: {}, keyName: {}", down ? "down" : "up", key.name);
-    if (!is_back_key(platform().device, key)) return false;
-    if (down) destroy();
-    return true;
+    print_("key pressed - phase: {}, keyName: {}", name_of(key.phase), key.name);
+    return answer_back_key(platform().device, key, [this] { destroy(); });
 }
 
 }  // namespace zarvelo

@@ -1,10 +1,13 @@
 #include "lib_ads/events.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/loop/events.hpp"
+#include "platform/storage/json.hpp"
 
 namespace zarvelo {
 
-const char* to_string(AdAction action) {
+const char* name_of(AdAction action) {
     switch (action) {
     case AdAction::preload: return "preload";
     case AdAction::show: return "show";
@@ -15,6 +18,25 @@ const char* to_string(AdAction action) {
     case AdAction::is_loaded: return "is_loaded";
     }
     return "";
+}
+
+Json fields_of(const NativeAdEvent& event) {
+    Json fields{{"name", event.name},
+                {"provider", event.provider},
+                {"type", event.type},
+                {"status", event.status}};
+    if (event.info) fields["info"] = *event.info;
+    if (event.data) fields["data"] = *event.data;
+    return fields;
+}
+
+Json fields_of(const AdReply& reply) {
+    Json fields{{"provider", reply.provider}, {"action", name_of(reply.action)}};
+    if (reply.success) fields["success"] = *reply.success;
+    if (reply.info) fields["info"] = *reply.info;
+    if (reply.data) fields["data"] = *reply.data;
+    if (reply._event) fields["_event"] = fields_of(*reply._event);
+    return fields;
 }
 
 void send_reply(Events& events, AdUnit unit, AdReply reply) {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "lib_ads/hook.hpp"
 
 namespace zarvelo {
@@ -22,7 +24,7 @@ struct NativeAdEvent {
 
 enum class AdAction { preload, show, displayed, clicked, closed, playback_ended, is_loaded };
 
-const char* to_string(AdAction action);
+const char* name_of(AdAction action);
 
 /// How a provider tells the ad core what became of a call. It may be sent from within that call.
 struct AdReply {
@@ -34,6 +36,10 @@ struct AdReply {
     /// What the reply was translated from.
     std::optional<NativeAdEvent> _event;
 };
+
+/// For the debug log.
+nlohmann::json fields_of(const NativeAdEvent& event);
+nlohmann::json fields_of(const AdReply& reply);
 
 /// Skippable videos answer as interstitials.
 struct InterstitialEvent : AdReply {};

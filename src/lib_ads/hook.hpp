@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -15,9 +16,14 @@ enum class AdType { interstitial, interstitial_video, banner, rewarded_video, pa
 /// What the game asks the ad core for. Each unit has its own road map and its own reply event.
 enum class AdUnit { banner, interstitial, video, panel };
 
+constexpr const char* name_of(AdUnit unit) {
+    constexpr std::array names{"banner", "interstitial", "video", "panel"};
+    return names[static_cast<std::size_t>(unit)];
+}
+
 enum class YAlign { top, bottom };
 
-constexpr const char* to_string(YAlign align) {
+constexpr const char* name_of(YAlign align) {
     return align == YAlign::top ? "top" : "bottom";
 }
 

@@ -30,13 +30,14 @@ std::optional<AdReply> translate(const MorvikAdsEvent& event) {
     return std::nullopt;
 }
 
+/// In the form of any other network's event.
+NativeAdEvent as_native(const MorvikAdsEvent& event) {
+    return {event.name, event.provider, event.type, name_of(event.status), event.extras.info};
+}
+
 void dump(const Core& core, const MorvikAdsEvent& event) {
-    Json fields{{"name", event.name},
-                {"type", event.type},
-                {"provider", event.provider},
-                {"status", to_string(event.status)}};
+    Json fields = fields_of(as_native(event));
     if (event.request_id) fields["request_id"] = *event.request_id;
-    if (event.extras.info) fields["info"] = *event.extras.info;
     if (event.extras.details) fields["details"] = *event.extras.details;
     if (event.extras.url) fields["url"] = *event.extras.url;
     utils::print_r(core, fields, "MORVIK ADS EVENT:");
@@ -122,9 +123,8 @@ void HouseAds::on_adsRequest(const MorvikAdsEvent& event) {
     dump(core_, event);
     auto translated = translate(event);
     if (!translated) return;
-    log(fmt::format("interstitial_{}", to_string(event.status)));
-    translated->_event = {event.name, event.provider, event.type, to_string(event.status),
-                          event.extras.info};
+    log(fmt::format("interstitial_{}", name_of(event.status)));
+    translated->_event = as_native(event);
     reply(std::move(*translated));
 }
 

@@ -106,20 +106,22 @@ void LibAds::parse_settings() {
     for (const AdUnit unit : ads::all_units) state.road_map[unit] = ads::make_road_map(hooks, unit);
 }
 
+template <class Event>
+void LibAds::pass_replies(AdUnit unit, auto& receiver) {
+    reply_listeners_[unit].cancel();
+    if (state.road_map[unit].empty()) return;
+    reply_listeners_[unit] =
+        state.events().listen<Event>(*this, [this, unit, &receiver](const AdReply& reply) {
+            state.dump(name_of(unit), reply);
+            receiver.on_reply(reply);
+        });
+}
+
 void LibAds::listen_to_replies() {
-    const auto listen = [this]<class Event>(AdUnit unit, auto& listener) {
-        reply_listeners_[unit].cancel();
-        if (state.road_map[unit].empty()) return;
-        reply_listeners_[unit] =
-            state.events().listen<Event>(*this, [this, unit, &listener](const AdReply& reply) {
-                state.dump(ads::name_of(unit), reply);
-                listener.on_reply(reply);
-            });
-    };
-    listen.operator()<BannerEvent>(AdUnit::banner, banners_);
-    listen.operator()<InterstitialEvent>(AdUnit::interstitial, interstitials_);
-    listen.operator()<VideoEvent>(AdUnit::video, videos_);
-    listen.operator()<PanelEvent>(AdUnit::panel, panels_);
+    pass_replies<BannerEvent>(AdUnit::banner, banners_);
+    pass_replies<InterstitialEvent>(AdUnit::interstitial, interstitials_);
+    pass_replies<VideoEvent>(AdUnit::video, videos_);
+    pass_replies<PanelEvent>(AdUnit::panel, panels_);
 
     response_listener_ = state.events().listen<AdsResponse>(
         *this, [this](const AdReply& reply) { state.dump("ads_response", reply); });

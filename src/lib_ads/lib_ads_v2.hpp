@@ -91,6 +91,8 @@ private:
     void start_core();
     void parse_settings();
     void listen_to_replies();
+    template <class Event>
+    void pass_replies(AdUnit unit, auto& receiver);
     void preload(AdUnit unit);
     void listen_to_system();
     void on_system_event(const SystemEvent& event);

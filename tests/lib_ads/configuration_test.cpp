@@ -48,6 +48,13 @@ TEST(AdConfiguration, ReadsNumbersAndTextsAlikeAndIgnoresOtherTypes) {
     EXPECT_EQ(wrong.hooks.value()[0].sid, std::nullopt);
 }
 
+TEST(AdConfiguration, KeepsEveryDigitOfAnIdButNoVersionTooLongToSendBack) {
+    const Json fields{{"pid", 1234567890123456789}, {"v", std::string(100'000, '9')}};
+    const Configuration config = read(configuration({hook("admob", "banner", 1, fields)}));
+    EXPECT_EQ(config.hooks.value()[0].pid, "1234567890123456789");
+    EXPECT_EQ(config.version, "0");
+}
+
 TEST(AdConfiguration, FillsAHooksGapsFromItsParameters) {
     const char* par = R"({"p": "kidoz", "yAlign": "bottom", "banner_width": "300", "cap": 4,
                           "gift": {"shows_per_hour": "2"}})";
@@ -64,6 +71,7 @@ TEST(AdConfiguration, RemapsProvidersAndDropsWhatTheBuildDoesNotAllow) {
         hooks_of({hook("mobvista", "panel"), hook("mobvista3", "panel"),
                   hook("superawesome", "panel"), hook("superawesome2", "panel"),
                   hook("chartboost", "panel", 1, {{"tid", ""}}), hook("morvik", "banner"),
+                  hook("chartboost", "panel", 1, {{"par", R"({"tid": "7"})"}}),
                   hook("chartboost", "interstitial", 1, {{"tid", "19"}})}),
         {.providers = {"mobvista", "superawesome", "morvik"}, .banners = false});
 

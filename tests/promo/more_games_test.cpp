@@ -213,6 +213,7 @@ TEST_F(MoreGames, OnlyAWholePngWithAGoodStatusIsKeptAsAnIcon) {
         {.body = whole, .status = 404},
         {"<html>Please log in</html>"},
         {whole.substr(0, 50)},
+        {whole.substr(0, whole.size() - 8)},
         {.body = whole, .fault = Answer::Fault::cut_short},
         {png(2000, 1)},
     };
@@ -242,19 +243,21 @@ TEST_F(MoreGames, AnIconCanBeGivenOnlyAPlainPngName) {
         bad["url_icon"] = bad["url_icon_hd"] = server->host() + "/icons/" + name;
     }
     games.emplace_back(record("a"))["url_icon_hd"] = server->host() + "/icons/coins.dat";
+    games.push_back(record("b (2)"));
     serve_records(games);
     open();
 
-    EXPECT_THAT(pictures(), ElementsAre("a.png"));
-    EXPECT_THAT(requests("icons"), ElementsAre("/new_icons/a.png"));
+    EXPECT_THAT(pictures(), ElementsAre("a.png", "b (2).png"));
+    EXPECT_THAT(requests("icons"), ElementsAre("/new_icons/a.png", "/new_icons/b%20(2)-hd.png"));
     for (const auto& file : std::filesystem::recursive_directory_iterator(documents->path())) {
         const std::string name = file.path().filename();
-        EXPECT_EQ(game->platform.files.read(name) == png(), name == "a.png") << name;
+        const bool is_icon = name == "a.png" || name == "b (2)-hd.png";
+        EXPECT_EQ(game->platform.files.read(name) == png(), is_icon) << name;
     }
 }
 
 TEST_F(MoreGames, DamagedDocumentsAreFetchedAgain) {
-    const std::pair<const char*, const char*> damages[] = {
+    const std::pair<const char*, std::string> damages[] = {
         {list_file, ""},
         {list_file, R"({"1": {"app_id": "a", "url_i)"},
         {list_file, R"({"from_web": true})"},
@@ -263,6 +266,7 @@ TEST_F(MoreGames, DamagedDocumentsAreFetchedAgain) {
         {version_file, R"({"version": [], "last_update": "today"})"},
         {version_file, R"({"last_update": 1e300})"},
         {"a-hd.png", "<html>"},
+        {"a-hd.png", png().substr(0, 40)},
     };
     for (const auto& [file, content] : damages) {
         SCOPED_TRACE(content);

@@ -23,10 +23,9 @@ Rect& add_veil(Group& parent) {
 }
 
 void catch_back_key(const Node& owner, Core& core, Callback action) {
+    if (!action) action = [] {};
     core.platform.events.listen<Key>(owner, [&core, action = std::move(action)](const Key& key) {
-        if (core.KEY_EVENT_BLOCKED || !is_back_key(core.platform.device, key)) return false;
-        if (action && key.phase == Key::Phase::down) action();
-        return true;
+        return !core.KEY_EVENT_BLOCKED && answer_back_key(core.platform.device, key, action);
     });
 }
 

@@ -22,15 +22,6 @@ const char* name_of(SystemEvent::Type type) {
     return names[static_cast<std::size_t>(type)];
 }
 
-nlohmann::json fields_of(const NativeAdEvent& event) {
-    nlohmann::json fields{{"name", event.name},
-                          {"provider", event.provider},
-                          {"type", event.type},
-                          {"status", event.status}};
-    if (event.info) fields["info"] = *event.info;
-    return fields;
-}
-
 }  // namespace
 
 Adapter::Adapter(Core& core, LibAdsUtils& lib_ads_utils, Profile profile)

@@ -86,7 +86,7 @@ void Admob::load_banner(const Hook& hook) {
         plugin->load_banner(request(hook), layout(hook));
     } else if (morvikLib_) {
         MorvikLib::Values values = request_words(hook, "no");
-        values.insert(values.end(), {absent, to_string(alignment(hook))});
+        values.insert(values.end(), {absent, name_of(alignment(hook))});
         morvikLib_->Admob("load_banner", values);
     }
 }

@@ -22,7 +22,7 @@ public:
     void load_interstitial() override { morvikLib_.Fyber("load_interstitial"); }
     void show_interstitial() override { morvikLib_.Fyber("show_interstitial"); }
     void load_banner(YAlign alignment, const std::string& orientation) override {
-        morvikLib_.Fyber("create_banner", {to_string(alignment), orientation});
+        morvikLib_.Fyber("create_banner", {name_of(alignment), orientation});
     }
     void show_banner() override { morvikLib_.Fyber("show_banner"); }
     void hide_banner() override { morvikLib_.Fyber("hide_banner"); }

@@ -47,7 +47,7 @@ std::optional<std::string> AdServer::ping_query(MorvikAdsEvent::Status status,
                                                 const Serving& serving) const {
     using enum MorvikAdsEvent::Status;
     if (status == noads || status == display_error || status == closed) return std::nullopt;
-    auto query = fmt::format("&cn={}&rid={}", to_string(status), serving.request_id.value_or(""));
+    auto query = fmt::format("&cn={}&rid={}", name_of(status), serving.request_id.value_or(""));
     if (status == clicked && serving.sku) query += "&asku=" + asku(*serving.sku);
     return query;
 }

@@ -29,7 +29,6 @@ struct Download {
 std::optional<Download> picture_at(std::string url, std::string_view suffix = {});
 
 /// A damaged file counts as missing, and so is fetched again.
-bool has_picture(const Core& core, std::string_view path);
 bool has_template(const Core& core, std::string_view path, std::optional<double> least_version);
 
 }  // namespace zarvelo::house_ads::cache

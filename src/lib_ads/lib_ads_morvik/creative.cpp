@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/core.hpp"
+#include "core/downloads.hpp"
 #include "core/utils/files.hpp"
 #include "lib_ads/lib_ads_morvik/creative_view.hpp"
-#include "platform/render/codec.hpp"
 
 namespace zarvelo::house_ads {
 namespace {
@@ -16,7 +16,7 @@ std::optional<std::string> template_path(const CreativeData& data) {
 
 /// A picture is never fetched twice, so nothing less than a whole one may be kept.
 bool is_picture(const Reply& reply) {
-    return reply.content_type() == "image/png" && decode_png(reply.body);
+    return reply.content_type() == "image/png" && downloads::is_picture(reply.body);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void Creative::on_creative(const Reply& reply) {
 
     const Json* record = json::object(answer, "assets");
     creative_data_ = record ? read_creative(*record) : CreativeData{};
-    serving_ = {read_name(answer, "request_id"), creative_data_.sku};
+    serving_ = {json::as_name(answer, "request_id"), creative_data_.sku};
     load_template();
 }
 
@@ -79,7 +79,7 @@ void Creative::load_pictures() {
     for (const auto& [key, url] : *creative_data_.assets) {
         const auto picture = cache::picture_at(url, server_.image_suffix);
         if (!picture) return reject(url);
-        if (!cache::has_picture(core_, picture->filename)) download_queue_.push_back(*picture);
+        if (!downloads::has_picture(core_, picture->filename)) download_queue_.push_back(*picture);
     }
     download_next();
 }
@@ -150,7 +150,7 @@ void Creative::notify_ad_server(Status status, const Serving& serving) {
     const auto query = server_.ping_query(status, serving);
     if (!query) return;
     core_.platform.network.get(*this, request_url_ + *query, [this, status](const Reply& reply) {
-        print_("{} ping: {}", to_string(status), outcome_of(reply));
+        print_("{} ping: {}", name_of(status), outcome_of(reply));
     });
 }
 

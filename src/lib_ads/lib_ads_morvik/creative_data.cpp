@@ -23,10 +23,10 @@ CreativeData read_creative(const Json& record) {
         return json::is_set(record, flag) ? json::as_number(record, value) : std::nullopt;
     };
     CreativeData data{
-        .template_name = read_name(record, "template"),
+        .template_name = json::as_name(record, "template"),
         .tpl_version = json::as_number(record, "tpl_version"),
         .url = json::text(record, "url").value_or(""),
-        .sku = read_name(record, "sku"),
+        .sku = json::as_name(record, "sku"),
         .rating = {shown("rating_show", "rating_value"), shown("users_show", "users_value")},
     };
     // A server may well write an empty map as an empty list.
@@ -34,13 +34,6 @@ CreativeData read_creative(const Json& record) {
         read_assets(*map, data);
     }
     return data;
-}
-
-std::optional<std::string> read_name(const Json& record, std::string_view key) {
-    const Json* value = json::field(record, key);
-    if (!value || value->is_boolean()) return std::nullopt;
-    // Every digit counts in an id, however long it is.
-    return value->is_number_integer() ? json::dump(*value) : json::as_text(*value);
 }
 
 }  // namespace zarvelo::house_ads

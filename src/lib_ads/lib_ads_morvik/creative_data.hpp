@@ -33,7 +33,4 @@ struct CreativeData {
 /// A field of the wrong type counts as missing.
 CreativeData read_creative(const Json& record);
 
-/// A name or an id, which the server may write as a text or as a number.
-std::optional<std::string> read_name(const Json& record, std::string_view key);
-
 }  // namespace zarvelo::house_ads

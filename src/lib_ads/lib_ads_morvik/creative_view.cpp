@@ -54,15 +54,13 @@ void CreativeView::touch(Node& node, TouchId id, const Touch& touch) {
     if (id == TouchId::close) {
         close(false);
     } else {
-        core.parental_gate.show_dialog(*this, {[this] { follow_link(); }});
+        core.parental_gate.show_dialog(*this, {.success_callback = [this] { follow_link(); }});
     }
 }
 
 bool CreativeView::key(const Key& key) {
     if (!back_button_enabled_) return true;
-    if (!is_back_key(platform().device, key)) return false;
-    if (key.phase == Key::Phase::down) close(false);
-    return true;
+    return answer_back_key(platform().device, key, [this] { close(false); });
 }
 
 void CreativeView::follow_link() {

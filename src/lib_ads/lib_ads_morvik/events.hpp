@@ -24,7 +24,7 @@ struct MorvikAdsEvent {
     Extras extras;
 };
 
-constexpr const char* to_string(MorvikAdsEvent::Status status) {
+constexpr const char* name_of(MorvikAdsEvent::Status status) {
     using enum MorvikAdsEvent::Status;
     switch (status) {
     case loaded: return "loaded";

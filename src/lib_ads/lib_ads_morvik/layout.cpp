@@ -4,8 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lib_ads/lib_ads_morvik/creative_data.hpp"
-
 namespace zarvelo::house_ads {
 namespace {
 
@@ -99,7 +97,7 @@ std::optional<Color> read_color(const Json& record, std::string_view key) {
 Item::Content read_control(const Json& record) {
     using enum Item::Control::Registry;
     const auto registry = json::text(record, "object");
-    const auto id = read_name(record, "object_id");
+    const auto id = json::as_name(record, "object_id");
     if (id && registry == "layers") return Item::Control{layers, *id};
     if (id && registry == "groups") return Item::Control{groups, *id};
     if (id && registry == "items") return Item::Control{items, *id};
@@ -109,7 +107,7 @@ Item::Content read_control(const Json& record) {
 Item::Content read_content(const Json& record) {
     const std::string type = json::as_text(record, "type").value_or("image");
     const auto w = number(record, "w", length), h = number(record, "h", length);
-    if (type == "image") return Item::Picture{read_name(record, "asset"), w, h};
+    if (type == "image") return Item::Picture{json::as_name(record, "asset"), w, h};
     if (type == "rect") return Item::Box{w, h, read_color(record, "color").value_or(white)};
     if (type == "control") return read_control(record);
     if (type != "rating") return {};
@@ -170,9 +168,9 @@ Look read_look(const Json& record) {
 
 Item read_item(const Json& record) {
     Item item{.z = json::as_number(record, "z").value_or(1),
-              .layer = read_name(record, "layer").value_or("main"),
+              .layer = json::as_name(record, "layer").value_or("main"),
               .layer_position = read_point(record, "layer_"),
-              .group = read_name(record, "group"),
+              .group = json::as_name(record, "group"),
               .group_position = read_point(record, "group_"),
               .content = read_content(record),
               .placement = read_placement(record),

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/downloads.hpp"
 #include "core/utils/general.hpp"
 #include "lib_ads/lib_ads_v2/road_map.hpp"
 #include "platform/storage/json.hpp"
@@ -25,6 +26,22 @@ bool sound_hook(const Json& hook) {
            json::as_number(hook, "pr");
 }
 
+/// Two networks changed their key with a new version, and the house ads ride on another's hooks.
+Json remapped(Json hook) {
+    const std::string key = json::text(hook, "p").value_or("");
+    const std::string tid = json::as_name(hook, "tid").value_or("");
+    if (key == "mobvista" || key == "superawesome") {
+        hook["p"] = key + "_disabled";
+    } else if (key == "mobvista3") {
+        hook.update({{"p", "mobvista"}, {"p_orig", key}});
+    } else if (key == "superawesome2") {
+        hook.update({{"p", "superawesome"}, {"p_orig", key}});
+    } else if (key == "chartboost" && !tid.empty()) {
+        hook.update({{"p", house_ads_key}, {"p_orig", key}, {"pid", tid}, {"sid", tid}});
+    }
+    return hook;
+}
+
 /// The hook, with what its `par` says of the keys that it does not have itself.
 Json with_parameters(Json hook) {
     const auto parameters = json::parse(json::text(hook, "par").value_or(""));
@@ -33,10 +50,6 @@ Json with_parameters(Json hook) {
         if (!json::is_set(hook, key)) hook[key] = value;
     }
     return hook;
-}
-
-std::optional<std::string> id_of(const Json& hook, std::string_view key) {
-    return json::is_set(hook, key) ? json::as_text(hook, key) : std::nullopt;
 }
 
 std::optional<Hook::GroupId> group_of(const Json& hook) {
@@ -53,9 +66,10 @@ std::optional<YAlign> alignment_of(const Json& hook) {
 
 Hook read_hook(const Json& fields) {
     Hook hook{.p = json::text(fields, "p").value_or(""),
-              .pid = id_of(fields, "pid"),
-              .sid = id_of(fields, "sid"),
-              .tid = id_of(fields, "tid"),
+              .p_orig = json::text(fields, "p_orig"),
+              .pid = json::as_name(fields, "pid"),
+              .sid = json::as_name(fields, "sid"),
+              .tid = json::as_name(fields, "tid"),
               .ty = type_named(json::text(fields, "ty")),
               .pr = json::number(fields, "pr").value_or(0),
               .cap = json::as_number(fields, "cap").value_or(1),
@@ -63,8 +77,8 @@ Hook read_hook(const Json& fields) {
               .fpe = json::number(fields, "fpe") == 1,
               .mid = group_of(fields),
               .yAlign = alignment_of(fields),
-              .size = id_of(fields, "size"),
-              .banner_size = id_of(fields, "banner_size"),
+              .size = json::as_name(fields, "size"),
+              .banner_size = json::as_name(fields, "banner_size"),
               .banner_width = json::as_number(fields, "banner_width"),
               .banner_height = json::as_number(fields, "banner_height"),
               .url_params = json::text(fields, "url_params")};
@@ -83,21 +97,6 @@ HookNames read_hook_names(std::string list) {
         if (!name.empty()) names.insert(std::move(name));
     }
     return names;
-}
-
-/// Two networks changed their key with a new version, and the house ads ride on another's hooks.
-void remap(Hook& hook) {
-    const auto serve_by = [&](std::string_view key) { hook.p_orig = std::exchange(hook.p, key); };
-    if (hook.p == "mobvista" || hook.p == "superawesome") {
-        hook.p += "_disabled";
-    } else if (hook.p == "mobvista3") {
-        serve_by("mobvista");
-    } else if (hook.p == "superawesome2") {
-        serve_by("superawesome");
-    } else if (hook.p == "chartboost" && hook.tid && !hook.tid->empty()) {
-        serve_by(house_ads_key);
-        hook.pid = hook.sid = hook.tid;
-    }
 }
 
 bool allowed(const Hook& hook, const Allowance& allowance) {
@@ -131,14 +130,15 @@ Configuration read_settings(Json config, std::string_view app, std::string_view 
     if (!validate_settings(config, app, store)) return result;
 
     const Json& hooks = config["s"][store];
-    if (!hooks.empty()) result.version = id_of(hooks.front(), "v").value_or("0");
+    if (!hooks.empty()) result.version = downloads::version_in(hooks.front(), "v").value_or("0");
     result.hooks.emplace();
-    for (const Json& hook : hooks) result.hooks->push_back(read_hook(with_parameters(hook)));
+    for (const Json& hook : hooks) {
+        result.hooks->push_back(read_hook(with_parameters(remapped(hook))));
+    }
     return result;
 }
 
 std::vector<Hook> surviving_hooks(std::vector<Hook> hooks, const Allowance& allowance) {
-    std::ranges::for_each(hooks, remap);
     std::erase_if(hooks, [&](const Hook& hook) { return !allowed(hook, allowance); });
     return hooks;
 }

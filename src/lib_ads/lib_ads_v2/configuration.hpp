@@ -33,6 +33,7 @@ struct Configuration {
 /// Whether `config` is for this app and has a sound list of hooks for this store. Turns the
 /// priorities of that list into numbers.
 bool validate_settings(nlohmann::json& config, std::string_view app, std::string_view store);
+/// Each hook comes with the provider that serves it today.
 Configuration read_settings(nlohmann::json config, std::string_view app, std::string_view store);
 
 /// What a build lets a configuration do.
@@ -41,7 +42,7 @@ struct Allowance {
     bool banners = true, interstitials = true, rewarded_videos = true, others = true;
 };
 
-/// Gives each hook the provider that serves it today, and drops those that are not allowed.
+/// Drops the hooks that are not allowed.
 std::vector<Hook> surviving_hooks(std::vector<Hook> hooks, const Allowance& allowance);
 
 /// For every provider that has a hook.

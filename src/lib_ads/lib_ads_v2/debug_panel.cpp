@@ -2,6 +2,7 @@
 
 #include "core/core.hpp"
 #include "lib_ads/lib_ads_v2.hpp"
+#include "platform/text/text_layout.hpp"
 
 namespace zarvelo::ads {
 namespace {
@@ -52,7 +53,7 @@ DebugPanel::DebugPanel(Group& parent, LibAds& lib_ads) : Group(parent), lib_ads_
 
 PushButton& DebugPanel::add_button(const std::string& label, Callback action) {
     PushButton& button =
-        add<PushButton>(ButtonLabel{.label = label, .font = "system"}, std::move(action));
+        add<PushButton>(ButtonLabel{.label = label, .font = system_font}, std::move(action));
     button.y = next_y_;
     next_y_ += 25;
     return button;

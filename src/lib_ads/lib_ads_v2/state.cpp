@@ -7,11 +7,6 @@
 
 namespace zarvelo::ads {
 
-const char* name_of(AdUnit unit) {
-    constexpr std::array names{"banner", "interstitial", "video", "panel"};
-    return names[static_cast<std::size_t>(unit)];
-}
-
 State::State(Core& core, ProviderModules modules, std::function<void(AdUnit)> preload)
     : core(core),
       providers(core, print, lib_ads_utils, simulated_ads, std::move(modules)),
@@ -72,16 +67,7 @@ Seconds State::rest() const {
 }
 
 void State::dump(std::string_view heading, const AdReply& reply) const {
-    if (!settings().debug) return;
-    nlohmann::json fields{{"provider", reply.provider}, {"action", to_string(reply.action)}};
-    if (reply.success) fields["success"] = *reply.success;
-    if (reply.info) fields["info"] = *reply.info;
-    if (reply.data) fields["data"] = *reply.data;
-    if (const auto& native = reply._event) {
-        fields["_event"] = {
-            {"name", native->name}, {"type", native->type}, {"status", native->status}};
-    }
-    utils::print_r(core, fields, heading);
+    utils::print_r(core, fields_of(reply), heading);
 }
 
 const Settings& State::settings() const {

@@ -14,8 +14,6 @@ namespace zarvelo::ads {
 inline constexpr std::array all_units{AdUnit::banner, AdUnit::interstitial, AdUnit::video,
                                       AdUnit::panel};
 
-const char* name_of(AdUnit unit);
-
 template <class T>
 class PerUnit {
 public:

@@ -107,4 +107,10 @@ std::optional<std::string> as_text(const Json& record, std::string_view key) {
     return value ? as_text(*value) : std::nullopt;
 }
 
+std::optional<std::string> as_name(const Json& record, std::string_view key) {
+    const Json* value = field(record, key);
+    if (!value || value->is_boolean()) return std::nullopt;
+    return value->is_number_integer() ? dump(*value) : as_text(*value);
+}
+
 }  // namespace zarvelo::json

@@ -43,6 +43,8 @@ std::optional<double> as_number(const Json& record, std::string_view key);
 /// The text form of a text, number or boolean: both 1 and "1" give "1".
 std::optional<std::string> as_text(const Json& value);
 std::optional<std::string> as_text(const Json& record, std::string_view key);
+/// A name or an id, written as a text or as a number. A whole number keeps all of its digits.
+std::optional<std::string> as_name(const Json& record, std::string_view key);
 
 }  // namespace json
 }  // namespace zarvelo

@@ -1,21 +1,16 @@
 #include "promo/lib_crosspromo_v3/game_list.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include <nlohmann/json.hpp>
 
+#include "core/downloads.hpp"
 #include "platform/storage/json.hpp"
 
 namespace zarvelo::more_games {
 namespace {
 
 constexpr std::size_t max_text = 2048;
-constexpr std::size_t max_file_name = 128;
-
-bool is_plain(unsigned char letter) {
-    return std::isalnum(letter) || std::string_view("._-+@%").find(letter) != std::string::npos;
-}
 
 std::string bounded(std::optional<std::string> text) {
     return text && text->size() <= max_text ? std::move(*text) : "";
@@ -27,7 +22,7 @@ std::string read_icon_address(const Json& record, std::string_view key) {
 }
 
 Game read_game(const Json& record) {
-    return {.app_id = bounded(json::as_text(record, "app_id")),
+    return {.app_id = bounded(json::as_name(record, "app_id")),
             .app_name = bounded(json::as_text(record, "app_name")),
             .url_icon = read_icon_address(record, "url_icon"),
             .url_icon_hd = read_icon_address(record, "url_icon_hd"),
@@ -66,9 +61,9 @@ bool GameList::has_new() const {
 }
 
 std::optional<std::string> icon_file(std::string_view address) {
-    const std::string_view name = address.substr(address.rfind('/') + 1);
-    const bool plain = name.ends_with(".png") && !name.starts_with('.') &&
-                       name.size() <= max_file_name && std::ranges::all_of(name, is_plain);
+    const std::string_view name = downloads::last_segment(address);
+    const bool plain =
+        downloads::is_plain_name(name) && name.ends_with(".png") && !name.starts_with('.');
     return plain ? std::optional<std::string>(name) : std::nullopt;
 }
 

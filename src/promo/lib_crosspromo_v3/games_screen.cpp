@@ -125,30 +125,31 @@ void GamesScreen::add_icon(int index, const Game& game, Directory directory) {
         fmt::format("icon_download_{}", index + 1), icon,
         {resource(game.is_new ? "new_big.png" : "download_button.png"), side, side, 43.2, -58.5});
 
-    const Callback chosen = [this, index, app_name = game.app_name] {
-        utils::logEvent(core, "crosspromo_v3", AnalyticsParameters{{"app_name", app_name}});
-        open_store_page(index);
-        game_selected_ = false;
-    };
-    icon.on_touch = [this, &icon, chosen](const Touch& touch) {
-        touch_icon(icon, touch, chosen);
+    icon.on_touch = [this, &icon, index, app_name = game.app_name](const Touch& touch) {
+        if (tapped(icon, touch)) select_game(icon, index, app_name);
         return true;
     };
 }
 
-void GamesScreen::touch_icon(Group& icon, const Touch& touch, const Callback& chosen) {
-    if (!enabled_) return;
+bool GamesScreen::tapped(Group& icon, const Touch& touch) {
+    if (!enabled_) return false;
     if (touch.moved() && std::abs(touch.position.y - touch.start.y) > tap_slack) {
-        return crosspromo_group_.take_touch(touch);
+        crosspromo_group_.take_touch(touch);
+        return false;
     }
-    const bool tapped =
-        lifts_on(icon, touch) && icon.has_focus() && touch.phase == Touch::Phase::ended;
-    if (!tapped || std::exchange(game_selected_, true)) return;
+    return lifts_on(icon, touch) && icon.has_focus() && touch.phase == Touch::Phase::ended;
+}
 
+void GamesScreen::select_game(Group& icon, int index, const std::string& app_name) {
+    if (std::exchange(game_selected_, true)) return;
     core.sounds.play_sound("button_sound");
     const double scale = grid_.icon_scale;
     ui_effects::bounce(icon, {.times = {80, 100, 80}, .scales = {0.9 * scale, 1.05 * scale, scale}})
-        .call(chosen);
+        .call([this, index, app_name] {
+            utils::logEvent(core, "crosspromo_v3", AnalyticsParameters{{"app_name", app_name}});
+            open_store_page(index);
+            game_selected_ = false;
+        });
 }
 
 void GamesScreen::open_store_page(std::size_t index) {
@@ -173,11 +174,8 @@ void GamesScreen::on_close_touch(Node& button, const Touch& touch) {
 }
 
 bool GamesScreen::key(const Key& key) {
-    const bool down = key.phase == Key::Phase::down;
-    list_.print("key pressed - phase: {}, keyName: {}", down ? "down" : "up", key.name);
-    if (!is_back_key(platform().device, key)) return false;
-    if (down) fade_out();
-    return true;
+    list_.print("key pressed - phase: {}, keyName: {}", name_of(key.phase), key.name);
+    return answer_back_key(platform().device, key, [this] { fade_out(); });
 }
 
 void GamesScreen::fade_out() {

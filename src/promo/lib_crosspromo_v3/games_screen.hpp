@@ -27,7 +27,9 @@ private:
     void add_top_bar();
     void add_icon(int index, const Game& game, Directory directory);
 
-    void touch_icon(Group& icon, const Touch& touch, const Callback& chosen);
+    /// A touch that turns out to be a drag is handed to the scroll view.
+    bool tapped(Group& icon, const Touch& touch);
+    void select_game(Group& icon, int index, const std::string& app_name);
     void open_store_page(std::size_t index);
     void on_close_touch(Node& button, const Touch& touch);
     bool key(const Key& key);

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/core.hpp"
+#include "core/downloads.hpp"
 #include "core/utils.hpp"
-#include "platform/render/codec.hpp"
 #include "platform/storage/json.hpp"
 
 namespace zarvelo::more_games {
@@ -15,33 +15,19 @@ constexpr std::string_view version_file = "crosspromo_v3_version_local.json";
 
 /// The service answers it with the whole list.
 constexpr int default_version = 0;
-constexpr std::size_t max_version_length = 64;
 constexpr auto refresh_age = 24h;
 constexpr int max_refreshes = 20;
 constexpr Millis check_interval = 500ms;
 constexpr int checkRetries = 20;
 /// In pixels. The screen holds all icons at once.
 constexpr double max_icon_side = 1024;
-/// Enough of a file to tell a picture's size.
-constexpr std::size_t icon_header_size = 32;
 
 Json load(const Core& core, std::string_view file, Directory directory = Directory::documents) {
     return utils::loadTable(core, file, directory).value_or(Json());
 }
 
-/// Nothing unless the record has a version that a request can carry.
-std::optional<std::string> version_of(const Json& record) {
-    auto version = json::as_text(record, "version");
-    return version && version->size() <= max_version_length ? version : std::nullopt;
-}
-
-bool starts_like_an_icon(std::string_view bytes) {
-    const auto pixels = png_pixels(bytes);
-    return pixels && std::max(pixels->width, pixels->height) <= max_icon_side;
-}
-
 bool holds_an_icon(const Reply& reply) {
-    return starts_like_an_icon(reply.body) && decode_png(reply.body);
+    return downloads::is_picture(reply.body, max_icon_side);
 }
 
 }  // namespace
@@ -136,7 +122,8 @@ void ListService::on_list_reply(const Reply& reply) {
     print("Success: {}", reply.url);
     const auto body = json::parse(reply.body);
     if (!body || !body->is_object()) return;
-    save_local_version(version_of(*body) ? body->at("version") : Json(default_version));
+    save_local_version(downloads::version_in(*body, "version") ? body->at("version")
+                                                               : Json(default_version));
 
     const Json* games = json::field(*body, "games");
     GameList list = games ? read_list(*games) : GameList{};
@@ -174,7 +161,8 @@ void ListService::download_next_icon() {
 }
 
 std::string ListService::get_local_version() {
-    if (const auto version = version_of(load(core_, version_file))) return *version;
+    const auto version = downloads::version_in(load(core_, version_file), "version");
+    if (version) return *version;
     save_local_version(default_version);
     return std::to_string(default_version);
 }
@@ -205,9 +193,7 @@ const std::string& ListService::icon_address(const Game& game) const {
 }
 
 bool ListService::has_icon(const Game& game) const {
-    const std::string file = icon_file(icon_address(game)).value();
-    return starts_like_an_icon(
-        core_.platform.files.read_start(file, Directory::documents, icon_header_size));
+    return downloads::has_picture(core_, icon_file(icon_address(game)).value(), max_icon_side);
 }
 
 // A list without games is still awaited, not complete.

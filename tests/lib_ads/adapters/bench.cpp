@@ -93,7 +93,7 @@ template <class Event>
 void Bench::note_replies(const char* name) {
     platform.events.listen<Event>(*this, [this, name](const AdReply& reply) {
         EXPECT_EQ(reply.provider, key);
-        std::string text = fmt::format("<{} {}", name, to_string(reply.action));
+        std::string text = fmt::format("<{} {}", name, name_of(reply.action));
         if (reply.success) text += *reply.success ? " true" : " false";
         if (reply.info) text += " info=" + *reply.info;
         if (reply.data) text += " data=" + *reply.data;

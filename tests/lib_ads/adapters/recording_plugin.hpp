@@ -197,7 +197,7 @@ private:
     }
 
     static Text text(const auto& value) { return fmt::format("{}", value); }
-    static Text text(YAlign alignment) { return to_string(alignment); }
+    static Text text(YAlign alignment) { return name_of(alignment); }
     static Text text(const Request& r) {
         return fmt::format("{}, {}, {}, {}", r.unit, r.test, r.child_directed, r.dff);
     }

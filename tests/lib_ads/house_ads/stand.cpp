@@ -112,8 +112,7 @@ Bounds HouseAdStand::bounds_of(std::string_view name) {
 
 std::vector<std::string> HouseAdStand::actions() {
     std::vector<std::string> words;
-    for (const AdReply& reply : std::exchange(replies_, {}))
-        words.push_back(to_string(reply.action));
+    for (const AdReply& reply : std::exchange(replies_, {})) words.push_back(name_of(reply.action));
     return words;
 }
 
