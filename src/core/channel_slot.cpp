@@ -14,7 +14,9 @@ ChannelSlot::ChannelSlot(Node& node, Core& core) : node_(node), core_(core) {
 
 void ChannelSlot::start(std::string_view sound) {
     stop_timer_.cancel();
-    if (playing() || !node_) return;
+    if (!node_ || (playing() && sound == sound_)) return;
+    channel_.stop();
+    sound_ = sound;
     channel_ = core_.sounds.play_sound(sound, {.loops = loop_forever});
     started_ = core_.platform.clock.now();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/audio/channel.hpp"
@@ -17,7 +18,8 @@ public:
     ChannelSlot(Node& node, Core& core);
     ~ChannelSlot() { stop(); }
 
-    /// Loops the sound, unless the slot is playing one. Either way it calls off a planned stop.
+    /// Loops the sound in place of any other, and calls off a planned stop. One that is playing
+    /// already runs on.
     void start(std::string_view sound);
     void stop();
     void stop_after(Millis delay);
@@ -32,6 +34,7 @@ private:
     Weak<Node> node_;
     Core& core_;
     Channel channel_;
+    std::string sound_;
     Millis started_{};
     Handle stop_timer_;
 };

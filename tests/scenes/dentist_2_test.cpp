@@ -63,6 +63,43 @@ TEST_F(SecondDentistRoom, ThePatientWakesAndSmilesOnceTheEjectorIsOut) {
     EXPECT_EQ(heard("stars_particle"), 1);
 }
 
+TEST_F(SecondDentistRoom, OneToolsSoundGivesWayToTheNext) {
+    game.wait(4s);
+    const int quiet = game.live().channels;
+    clamp_tooth(player, 12);
+    game.wait(2s);
+    tug(3);
+    player.up();
+    ASSERT_EQ(game.live().channels, quiet + 1) << "the creak runs on";
+
+    player.down(player.tool("whitener").to_content());
+    EXPECT_EQ(heard("whitening_fre_run"), 1);
+    EXPECT_EQ(game.live().channels, quiet + 1);
+    game.wait(3s);
+    EXPECT_EQ(game.live().channels, quiet + 1) << "the creak's planned end is called off";
+}
+
+TEST(SalivaEjector, IsNotShutOutByAPatientWhoWakesWhileItGlidesIn) {
+    DentistVisit visit("dentist_2", {.tartar = {3}});
+    Player& player = visit.player;
+    scrape_tartar(player);
+    whiten_teeth(player);
+
+    // Its first stay ends the work, and the room completes a second after that began.
+    Tool& ejector = player.tool("ejector");
+    offer_to_mouth(player, "ejector");
+    player.wait_for("the ejector", [&] { return player.patient().ejector; });
+    player.down(ejector.to_content());
+    player.move(player.finger() + Point{20, 0});
+    visit.game.wait(800ms);
+    player.up();
+
+    visit.game.wait(2s);
+    EXPECT_TRUE(visit.room().completed());
+    EXPECT_TRUE(player.patient().ejector);
+    EXPECT_FALSE(player.record().closed);
+}
+
 TEST_F(SecondDentistRoom, AToothThatIsLetGoTooSoonStaysIn) {
     clamp_tooth(player, 12);
     tug(23);

@@ -1,4 +1,5 @@
 #include "game/character/character.hpp"
+#include "game/particle_types.hpp"
 #include "platform/particles/emitter.hpp"
 
 namespace zarvelo {
@@ -27,47 +28,16 @@ constexpr ParticleType breath{
 /// Bubbles and crumbs differ in little but their flight.
 constexpr ParticleType speck(std::string_view image, double side, Millis life, double speed,
                              double fan, Millis fade_out_after) {
-    return {.image = image,
-            .size = {side, side},
-            .life = life,
-            .speed = speed,
-            .speed_variation = 2,
-            .speed_change = 0.25,
-            .direction_variation = fan,
-            .oriented = true,
-            .rotation_variation = 360,
-            .spin = 10,
-            .scale = 0.5,
-            .scale_in_speed = 0.1,
-            .max_scale = 1,
-            .alpha = 0.1,
-            .fade_in_speed = 5,
-            .max_alpha = 0.5,
-            .fade_out_speed = -2,
-            .fade_out_after = fade_out_after};
+    ParticleType type = flakes(image, side, life, fade_out_after);
+    type.speed = speed;
+    type.direction_variation = fan;
+    type.alpha = 0.1;
+    type.max_alpha = 0.5;
+    return type;
 }
 
 constexpr ParticleType bubble =
     speck("images/particles/mouthwash_bubble.png", 21, 700ms, 60, 135, 500ms);
-
-constexpr ParticleType sparkle{
-    .image = "images/particles/particle8.png",
-    .size = {6, 6},
-    .life = 1000ms,
-    .speed = -15,
-    .speed_variation = 20,
-    .direction_variation = 360,
-    .radius = 10,
-    .rotation_variation = 360,
-    .spin = 10,
-    .scale = 0.5,
-    .scale_variation = 0.1,
-    .scale_in_speed = 0.3,
-    .fade_in_speed = 1,
-    .fade_out_speed = -2.2,
-    .fade_out_after = 750ms,
-    .killed_outside_screen = true,
-};
 
 }  // namespace
 
@@ -79,7 +49,7 @@ Character::Emitters Character::init_particles() {
     };
     const auto crumbs = [&](std::string key, std::string_view image) -> Emitter& {
         return emitter(std::move(key), *this, {}, speck(image, 5, 400ms, 10, 360, 250ms),
-                       {.rate = 50, .duration = 200ms});
+                       stroke_burst);
     };
     return {
         .breath = emitter("breath_emmiter", *this, {0, 40}, breath,
@@ -89,8 +59,7 @@ Character::Emitters Character::init_particles() {
         .food = {crumbs("food1_emmiter", "images/particles/particle_food1.png"),
                  crumbs("food2_emmiter", "images/particles/particle_food2.png"),
                  crumbs("food3_emmiter", "images/particles/particle_food3.png")},
-        .finished =
-            emitter("finished_emmiter", *this, {0, 40}, sparkle, {.rate = 150, .duration = 500ms}),
+        .finished = emitter("finished_emmiter", *this, {0, 40}, sparkles(10, -15), sparkle_burst),
     };
 }
 

@@ -4,6 +4,7 @@
 #include "core/ui_effects.hpp"
 #include "game/lib_coins/minigame_dialog.hpp"
 #include "game/lib_coins/star_counter.hpp"
+#include "game/lib_ui/card_folding.hpp"
 #include "game/lib_ui/look.hpp"
 #include "game/practice.hpp"
 
@@ -104,15 +105,12 @@ Tween GameOverPopup::choose(PushButton& button) {
 // Only the dialog folds: the veil keeps touches from the scene to the last.
 Tween GameOverPopup::fold_dialog(Millis delay) {
     transition.cancel();
-    return ui_effects::take_over(dialog).wait(delay).to(
-        {.scale_x = 0.5, .scale_y = 10 / frame.height}, 350ms, easing::out_sine);
+    return fold_card(dialog, frame.height, delay);
 }
 
 void GameOverPopup::close() {
-    darkness.transition = animate(darkness).to({.alpha = 0}, 300ms, easing::out_sine);
-    fold_dialog(200ms)
-        .to({.scale_x = 0.01, .scale_y = 0, .alpha = 0}, 150ms, easing::out_sine)
-        .call([this] { leave(); });
+    transition.cancel();
+    dismiss_card(darkness, dialog, frame.height).call([this] { leave(); });
 }
 
 void GameOverPopup::ask_price() {

@@ -6,6 +6,7 @@
 #include "game/character/character.hpp"
 #include "game/lib_coins/star_counter.hpp"
 #include "game/lib_ui/look.hpp"
+#include "game/lib_ui/tool_table.hpp"
 #include "game/practice.hpp"
 
 namespace zarvelo {
@@ -88,9 +89,7 @@ Millis NextButton::drop_tools() {
     Millis delay{};
     for (const Weak<Node>& tool : params.tools | std::views::reverse) {
         delay += 200ms;
-        if (!tool) continue;
-        tool->transition = animate(*tool).wait(delay).to({.y = screen().bottom() + 50, .alpha = 0},
-                                                         500ms, easing::out_sine);
+        if (tool) drop_off_table(*tool, delay, 50);
     }
     return delay + 300ms;
 }

@@ -48,6 +48,11 @@ std::vector<ShelfSpot> arrange_tools(const Core& core, const std::vector<Weak<No
     return spots;
 }
 
+void drop_off_table(Node& tool, Millis delay, double depth) {
+    const double end = tool.platform().screen.bottom() + depth;
+    tool.transition = animate(tool).wait(delay).to({.y = end, .alpha = 0}, 500ms, easing::out_sine);
+}
+
 void bounce(const Core& core, Node& tool) {
     if (tool.effect.running()) return;
     if (tool.transition.running()) printer(core)("cancel_transition");

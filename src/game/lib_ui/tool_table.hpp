@@ -21,6 +21,9 @@ struct ShelfSpot {
 /// taken as if it were not turned.
 std::vector<ShelfSpot> arrange_tools(const Core& core, const std::vector<Weak<Node>>& tools);
 
+/// Lets a tool fall to `depth` below the screen after `delay`, fading as it goes.
+void drop_off_table(Node& tool, Millis delay, double depth);
+
 /// The hint that asks for a tool to be picked up. It ends the tool's `transition`, runs as its
 /// `effect`, and does nothing while one runs.
 void bounce(const Core& core, Node& tool);

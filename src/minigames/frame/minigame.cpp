@@ -6,8 +6,6 @@
 #include "game/lib_coins/star_counter.hpp"
 #include "game/lib_ui/game_over_popup.hpp"
 #include "game/lib_ui/look.hpp"
-#include "game/lib_ui/scene_buttons.hpp"
-#include "game/practice.hpp"
 
 namespace zarvelo {
 namespace {
@@ -22,24 +20,21 @@ std::string minigame_picture(int minigame, std::string_view name) {
 }
 
 Minigame::Minigame(Group& parent, Practice& practice, const MinigameDefinition& definition)
-    : Object(parent, practice.core),
+    : GameScene(parent, practice, minigame_picture(definition.number, "background")),
       definition_(definition),
       hint_hand(add_item("hint_hand", ui.add<HintHand>(core))),
       end_bg(add_image(
           "end_bg", ui,
           {ui_picture("bg_vignette"), screen().width(), screen().height(), centre.x, centre.y})),
-      star_counter(add_item("star_counter", ui.add<StarCounter>(practice))),
-      back_button(add_item("back_button", ui.add<BackButton>(star_counter))),
-      next_button(
-          add_item("next_button",
-                   ui.add<NextButton>(star_counter, NextButtonParams{.next_scene = "reception"}))),
       next_level(add_next_level()),
       progress_bar(add_item("progress_bar", ui.add<ProgressBar>(core, 1, definition.bar_time))),
       counter(add_item("counter", ui.add<CounterPill>(
                                       core, Point{next_button.button.x, star_counter.counter.y}))),
       no_touch(add_item("no_touch", add_touch_blocker(ui))) {
-    add_image("bg", back, {picture("background"), 360, 704, centre.x, centre.y});
     end_bg.alpha = 0;
+    end_bg.to_back();
+    hint_hand.to_back();
+    next_button.params.next_scene = "reception";
     next_button.hide();
     progress_bar.y = ProgressBar::height;
     star_counter.to_front();
@@ -66,16 +61,6 @@ std::string Minigame::picture(std::string_view name) const {
 
 double Minigame::inset() const {
     return utils::get_safe_offset(core, Orientation::portrait);
-}
-
-void Minigame::did_show() {
-    utils::logScreen(core, platform().scenes.current_name());
-}
-
-// The game-over popup answers the key itself, for as long as it is up.
-bool Minigame::onBackButtonPressed() {
-    back_button.button.release();
-    return true;
 }
 
 void Minigame::first_play_touch() {

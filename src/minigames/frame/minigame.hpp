@@ -1,20 +1,14 @@
 #pragma once
 
-#include "core/lib_object.hpp"
+#include "game/game_scene.hpp"
 #include "game/lib_ui/progress_bar.hpp"
 #include "minigames/frame/counter_pill.hpp"
 #include "minigames/frame/hint_hand.hpp"
-#include "platform/loop/scenes.hpp"
 #include "platform/physics/physics.hpp"
 
 namespace zarvelo {
 
-class BackButton;
 class GameOverPopup;
-class NextButton;
-class PushButton;
-class StarCounter;
-struct Practice;
 
 /// The path of a picture of mini-game 1, 2 or 3.
 std::string minigame_picture(int minigame, std::string_view name);
@@ -39,38 +33,26 @@ struct MinigameDefinition {
 ///
 /// A game's constructor builds its play field, calls `new_level`, and writes its hint's show. From
 /// then on it calls `first_play_touch`, `level_won` and `run_lost`.
-class Minigame : public Object, public Scene {
+class Minigame : public GameScene {
     const MinigameDefinition definition_;
 
 public:
     enum class Phase { playing, level_end, next_level, run_over };
 
-    Group& back = add_layer("back");
-    Group& shadows = add_layer("shadows");
-    Group& game = add_layer("game");
-    Group& front = add_layer("front");
-    Group& ui = add_layer("ui");
-    Group& particles = add_layer("particles");
-
     HintHand& hint_hand;
     /// The vignette.
     Image& end_bg;
-    StarCounter& star_counter;
-    BackButton& back_button;
-    /// Never shown: a mini-game has no next room. The pill and `next_level` stand in its place.
-    NextButton& next_button;
+    /// It takes turns with the pill in the corner of the next button, which is never shown.
     PushButton& next_level;
     ProgressBar& progress_bar;
     CounterPill& counter;
     Rect& no_touch;
+    /// It answers the back key itself, for as long as it is up.
     Weak<GameOverPopup> game_over;
 
     Phase phase() const { return phase_; }
     /// In this run: the score.
     int levels_won() const { return levels_won_; }
-
-    void did_show() override;
-    bool onBackButtonPressed() override;
 
 protected:
     Minigame(Group& parent, Practice& practice, const MinigameDefinition& definition);

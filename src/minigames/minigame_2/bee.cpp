@@ -63,10 +63,7 @@ void Bee::fly_out() {
     watch_.cancel();
     timer.cancel();
     face(225);
-    transition = animate(*this)
-                     .to({.x = screen().left(), .y = screen().top()}, 1000ms)
-                     .by({.x = -size / 2, .y = -size / 2}, 100ms)
-                     .remove();
+    transition = animate(*this).to({.x = screen().left(), .y = screen().top()}, 1000ms).remove();
 }
 
 void Bee::set_flying(bool flying) {

@@ -3,27 +3,11 @@
 #include "core/core.hpp"
 #include "core/mathlib.hpp"
 #include "game/lib_coins/star_counter.hpp"
+#include "game/particle_types.hpp"
 #include "platform/particles/emitter.hpp"
 
 namespace zarvelo {
 namespace {
-
-constexpr ParticleType found{.image = "images/particles/particle8.png",
-                             .size = {6, 6},
-                             .life = 1000ms,
-                             .speed = -10,
-                             .speed_variation = 20,
-                             .direction_variation = 360,
-                             .radius = 15,
-                             .rotation_variation = 360,
-                             .spin = 10,
-                             .scale = 0.5,
-                             .scale_variation = 0.1,
-                             .scale_in_speed = 0.3,
-                             .fade_in_speed = 1,
-                             .fade_out_speed = -2.2,
-                             .fade_out_after = 750ms,
-                             .killed_outside_screen = true};
 
 constexpr int seconds_for(int levels_won) {
     return std::max(6, 30 - 3 * levels_won);
@@ -36,9 +20,9 @@ Minigame3::Minigame3(Group& parent, Practice& practice)
       clock(add_item("clock", add<ShopClock>(core, counter, [this] { time_up(); }))),
       lock_out(add_item("lock_out", ui.add<LockOut>(core, print_))),
       found_emmiter_(
-          add_item("found_emmiter",
-                   particles.add<Emitter>(found, Emission{.rate = 150, .duration = 500ms}))) {
+          add_item("found_emmiter", particles.add<Emitter>(sparkles(15), sparkle_burst))) {
     print_("new_game()");
+    next_button.params.coins = 1;
     // Behind everything, so it gets the taps that nothing else wants.
     add_item("touch_too_much", add_touch_blocker(back)).on_touch = [this](const Touch& touch) {
         on_wrong_tap(touch);
@@ -63,6 +47,7 @@ void Minigame3::new_level() {
 }
 
 Search Minigame3::draw_level() {
+    print_("Making header");
     print_("Start placing sweets");
     const Millis start = platform().clock.real_time();
     Search search = draw_search(random(), levels_won(),

@@ -20,8 +20,9 @@ int draw_target(Random& random, const Search& search, std::predicate<int> auto a
 
 Search draw_search(Random& random, int levels_won, const Trace& trace, int fillings) {
     Search search;
-    for (int& target : search.targets)
+    for (int& target : search.targets) {
         target = draw_target(random, search, [](int) { return true; });
+    }
 
     const auto in_view = [&](int kind) { return !search.shelves.copies_in_view(kind).empty(); };
     do {

@@ -31,8 +31,9 @@ void ShopClock::update(int seconds) {
 
 void ShopClock::tick() {
     remove_time(1);
-    if (pill_.value() <= warning_seconds && !std::exchange(warned_, true))
+    if (pill_.value() <= warning_seconds && !std::exchange(warned_, true)) {
         play_sound("timer_5_sec");
+    }
     if (pill_.value() > 0) return;
     stop_time();
     on_time_up_();

@@ -14,7 +14,6 @@ SweetLevel::SweetLevel(Group& parent, Core& core, Search search, const DebugPrin
       search(std::move(search)),
       header(add_item("header", add<TargetPanel>(core, this->search.targets))),
       print_(print) {
-    print_("Making header");
     stock_shelves();
     alpha = 0;
     transition = animate(*this).to({.alpha = 1}, fade, easing::in_sine);

@@ -2,15 +2,13 @@
 
 #include <fmt/core.h>
 
-#include "core/ui_effects.hpp"
-#include "game/lib_ui/look.hpp"
+#include "game/lib_ui/checklist.hpp"
 #include "minigames/minigame_3/pictures.hpp"
 
 namespace zarvelo {
 namespace {
 
 constexpr double gap = 10;
-constexpr Size strip_end{23, 51};
 
 }  // namespace
 
@@ -21,7 +19,7 @@ TargetPanel::TargetPanel(Group& parent, Core& core, const Search::Targets& targe
 
     double width = 0;
     for (const int kind : targets) width += slot_width(kind);
-    add_strip(width);
+    add_board(*this, width);
 
     double left = -width / 2;
     for (const int kind : targets) {
@@ -30,30 +28,20 @@ TargetPanel::TargetPanel(Group& parent, Core& core, const Search::Targets& targe
     }
 }
 
-void TargetPanel::add_strip(double width) {
-    const auto [end, height] = strip_end;
-    add_image("header_left", *this, {"images/toothpaste/menu_l.png", end, height, -width / 2});
-    add_image("header_mid", *this, {"images/toothpaste/menu_m.png", width - end, height});
-    add_image("header_right", *this, {"images/toothpaste/menu_r.png", end, height, width / 2});
-}
-
 void TargetPanel::add_slot(int kind, double place) {
-    const std::size_t number = slots_.size() + 1;
+    const int number = static_cast<int>(slots_.size()) + 1;
     const Bounds bounds = Bounds::around({place, -1}, stock::sweet_size(kind));
     Image& icon = add_image(fmt::format("top_sweet_{}", number), *this,
                             shop_picture(fmt::format("sweet{}", kind), bounds));
     icon.set_scale(0.75);
-    Image& tick = add_image(fmt::format("thick_{}", number), *this,
-                            {ui_picture("tick"), 30, 25, icon.x + 10, icon.y + 10});
-    tick.visible = false;
-    slots_.push_back({kind, icon, tick});
+    slots_.push_back({kind, icon, add_tick(*this, number, icon)});
 }
 
 bool TargetPanel::tick_off(int kind) {
     const auto slot = std::ranges::find(slots_, kind, &Slot::id);
     if (slot == slots_.end() || std::exchange(slot->found, true)) return false;
     slot->top_sweet.transition = animate(slot->top_sweet).to({.scale = 1}, 250ms);
-    ui_effects::pop(placed(slot->thick, {.scale = 0.0001}), 100ms);
+    show_tick(slot->thick);
     return true;
 }
 

@@ -22,7 +22,6 @@ public:
     bool tick_off(int kind);
 
 private:
-    void add_strip(double width);
     void add_slot(int kind, double place);
 
     std::vector<Slot> slots_;

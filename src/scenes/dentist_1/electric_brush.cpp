@@ -1,6 +1,6 @@
 #include "scenes/dentist_1/electric_brush.hpp"
 
-#include "scenes/frame/flakes.hpp"
+#include "game/particle_types.hpp"
 
 namespace zarvelo {
 namespace {
@@ -32,12 +32,12 @@ void ElectricBrush::on_move() {
     if (!patient.brush_tooth(patient.get_tooth(work_point()))) return glitter_.stop();
     bar.increase();
     glitter_.start_at(work_point() + flake_offset);
-    scrubbing_.sustain("brush_loop", 745ms);
+    room.work_sound.sustain("brush_loop", 745ms);
 }
 
 void ElectricBrush::on_release() {
     hum_.stop();
-    scrubbing_.stop();
+    room.work_sound.stop();
 }
 
 }  // namespace zarvelo

@@ -17,7 +17,6 @@ private:
 
     Emitter& glitter_;
     ChannelSlot hum_{*this, core};
-    ChannelSlot scrubbing_{*this, core};
 };
 
 }  // namespace zarvelo

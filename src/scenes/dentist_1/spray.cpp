@@ -1,7 +1,7 @@
 #include "scenes/dentist_1/spray.hpp"
 
 #include "core/core.hpp"
-#include "scenes/frame/flakes.hpp"
+#include "game/particle_types.hpp"
 
 namespace zarvelo {
 namespace {

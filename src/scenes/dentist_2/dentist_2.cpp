@@ -36,7 +36,10 @@ Dentist2::Dentist2(Group& parent, Practice& practice)
 
     next_button.params.next_scene = "reception";
     next_button.params.coins = 2;
-    next_button.params.onRelease = [this] { ejector_.put_away(); };
+    next_button.params.onRelease = [this] {
+        work_sound.stop();
+        ejector_.put_away();
+    };
 
     patient.start_saliva();
     lay_out_tools();

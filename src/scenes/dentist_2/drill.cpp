@@ -1,6 +1,6 @@
 #include "scenes/dentist_2/drill.hpp"
 
-#include "scenes/frame/flakes.hpp"
+#include "game/particle_types.hpp"
 
 namespace zarvelo {
 namespace {
@@ -48,28 +48,32 @@ void Drill::use(Slot slot) {
     // The bit stays on the tooth, even if the drill had not quite settled in the hand.
     body.transition.cancel();
     room.block_touches(true);
-    whirr_.start("drill_teeth");
+    room.work_sound.start("drill_teeth");
     chips_.start_at(work_point() + flake_offset);
     transition = after(1000ms, [this, slot] { open_maze(slot); });
 }
 
 void Drill::open_maze(Slot slot) {
-    whirr_.stop();
-    const auto closed = [this, slot](bool solved) {
-        filled_a_hole_ = solved;
-        if (solved) {
-            patient.remove_hole(slot);
-            patient.record.tooth[slot].clear(ToothLayer::hole);
-        }
-        release_tool();
-    };
+    room.work_sound.stop();
+    const auto closed = [this, slot](bool solved) { leave_maze(slot, solved); };
     popup = room.add_item("popup", room.add<MazePopup>(room, maze_, closed));
     room.hint(true);
 }
 
+void Drill::leave_maze(Slot slot, bool solved) {
+    release_tool();
+    if (!solved) return;
+    filled_a_hole_ = true;
+    patient.remove_hole(slot);
+    patient.record.tooth[slot].clear(ToothLayer::hole);
+    patient.set_eyes_target(*this);
+}
+
 void Drill::on_home() {
     room.block_touches(false);
-    if (std::exchange(filled_a_hole_, false)) count_job();
+    if (!std::exchange(filled_a_hole_, false)) return;
+    patient.set_eyes_target(std::nullopt);
+    count_job();
 }
 
 }  // namespace zarvelo

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/channel_slot.hpp"
 #include "scenes/dentist_2/maze/maze_popup.hpp"
 #include "scenes/frame/tool.hpp"
 
@@ -16,14 +15,15 @@ public:
 
 private:
     void on_move() override;
+    void on_release() override { room.work_sound.stop(); }
     void on_home() override;
     void use(Slot slot);
     void open_maze(Slot slot);
+    void leave_maze(Slot slot, bool solved);
 
     /// Every attempt of one visit meets the same maze.
     const Maze& maze_;
     Emitter& chips_;
-    ChannelSlot whirr_{*this, core};
     bool filled_a_hole_ = false;
 };
 

@@ -37,8 +37,9 @@ void Ejector::on_finger_up() {
     if (in_mouth()) return let_go();
     if (!over_mouth()) return release_tool();
 
-    let_go();
-    room.progress_bars.set_progress_bar(bar);
+    // The room is not completed meanwhile, or the mouth would close in front of it.
+    snap();
+    patient.set_eyes_target(std::nullopt);
     patient.open_mouth();
     const Point place = patient.position() + corner_of_mouth;
     transition =
@@ -56,6 +57,7 @@ bool Ejector::over_mouth() const {
 
 // As a part of the patient, it moves with every breath.
 void Ejector::start_sucking() {
+    let_go();
     patient.ejector = true;
     patient.insert(*this);
     set_position(corner_of_mouth);

@@ -1,6 +1,6 @@
 #include "scenes/dentist_2/tartar_remover.hpp"
 
-#include "scenes/frame/flakes.hpp"
+#include "game/particle_types.hpp"
 
 namespace zarvelo {
 namespace {
@@ -28,7 +28,7 @@ void TartarRemover::on_move() {
     if (!patient.remove_tartar(patient.get_bottom_tooth(work_point()))) return;
     bar.increase();
     flakes_.start_at(work_point() + flake_offset);
-    scraping_.sustain("scrub_01", 227ms);
+    room.work_sound.sustain("scrub_01", 227ms);
 }
 
 }  // namespace zarvelo

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/channel_slot.hpp"
 #include "scenes/frame/tool.hpp"
 
 namespace zarvelo {
@@ -14,7 +13,6 @@ private:
     void on_move() override;
 
     Emitter& flakes_;
-    ChannelSlot scraping_{*this, core};
 };
 
 }  // namespace zarvelo

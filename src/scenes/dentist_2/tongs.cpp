@@ -104,7 +104,9 @@ Group& Tongs::copy_tooth(Slot slot) {
 void Tongs::tug() {
     const auto jitter = [this] { return 1.0 * platform().scenery_random.between(-1, 1); };
     set_position(hold_->place + Point{jitter(), jitter()});
-    if (reached(platform().clock.now() - hold_->time, 200ms)) creak_.sustain("tooth_pull", 820ms);
+    if (reached(platform().clock.now() - hold_->time, 200ms)) {
+        room.work_sound.sustain("tooth_pull", 820ms);
+    }
     if (--hold_->to_pull != 1) return;
 
     room.log("REMOVE TOOTH");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/channel_slot.hpp"
 #include "scenes/dentist_2/plate.hpp"
 #include "scenes/frame/tool.hpp"
 
@@ -41,7 +40,6 @@ private:
     Image& right_;
     Plate& plate_;
     std::optional<Hold> hold_;
-    ChannelSlot creak_{*this, core};
 };
 
 }  // namespace zarvelo

@@ -1,6 +1,6 @@
 #include "scenes/dentist_2/whitener.hpp"
 
-#include "scenes/frame/flakes.hpp"
+#include "game/particle_types.hpp"
 
 namespace zarvelo {
 namespace {
@@ -34,8 +34,7 @@ Whitener::Whitener(Group& parent, Surgery& room)
 }
 
 void Whitener::on_pick_up() {
-    operate_ = false;
-    hum_.start("whitening_fre_run");
+    room.work_sound.start("whitening_fre_run");
     beam_.transition =
         animate(beam_).to({.alpha = 1}, 300ms, easing::in_sine).call([this] { flicker(); });
 }
@@ -55,13 +54,11 @@ void Whitener::on_move() {
         bar.increase();
         sparks_.at(whitened++)->start_at(patient.tooth_position(slot));
     }
-    const bool working = whitened > 0;
-    if (std::exchange(operate_, working) != working) hum_.stop();
-    hum_.start(working ? "whitening_operate" : "whitening_fre_run");
+    room.work_sound.start(whitened > 0 ? "whitening_operate" : "whitening_fre_run");
 }
 
 void Whitener::on_release() {
-    hum_.stop();
+    room.work_sound.stop();
     glow_->transition.cancel();
     beam_.transition = animate(beam_).to({.alpha = 0}, 300ms, easing::out_sine);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/channel_slot.hpp"
 #include "scenes/frame/tool.hpp"
 
 namespace zarvelo {
@@ -20,9 +19,6 @@ private:
     Weak<Image> glow_;
     /// One for each tooth that the beam can cover.
     std::vector<Emitter*> sparks_;
-    ChannelSlot hum_{*this, core};
-    /// The hum is that of a lamp at work.
-    bool operate_ = false;
 };
 
 }  // namespace zarvelo

@@ -23,6 +23,7 @@ bool Draggable::covers(Point local, std::vector<Weak<Node>>& listeners) {
 }
 
 void Draggable::touched(const Touch& touch) {
+    on_touched(touch);
     if (touch.began() ? !can_pick_up() : !held()) return;
     finger_ = touch.position;
     if (touch.began()) {
@@ -60,6 +61,7 @@ void Draggable::start_lift(Lift lift) {
 
 void Draggable::attend(bool on) {
     scene_.hint(!on);
+    scene_.watch(on ? this : nullptr);
 }
 
 void Draggable::snap() {

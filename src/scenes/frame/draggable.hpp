@@ -36,6 +36,8 @@ public:
 protected:
     Draggable(Group& parent, TreatmentScene& room, Point start, Lift lift = {});
 
+    /// Before anything else, for every touch that reaches it.
+    virtual void on_touched(const Touch& /*touch*/) {}
     virtual void on_pick_up() {}
     /// After each frame of the lift, counted from 1.
     virtual void on_lift(int /*step*/) {}
@@ -51,7 +53,7 @@ protected:
     virtual void follow_finger() { set_position(carried_to()); }
     virtual void on_finger_up() { release_tool(); }
     virtual Tween way_home();
-    /// Turns the room's attention to the piece, or away from it.
+    /// Turns the room's attention and the patient's eyes to the piece, or away from it.
     virtual void attend(bool on);
     /// The end of the way home, just before `on_home`.
     virtual void land() {}

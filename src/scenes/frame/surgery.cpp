@@ -25,6 +25,11 @@ PatientRoom::PatientRoom(Group& parent, Practice& practice, const RoomDefinition
     next_button.params.patient = patient;
 }
 
+void PatientRoom::watch(Draggable* piece) {
+    piece ? patient.set_eyes_target(*piece, &piece->move_offset)
+          : patient.set_eyes_target(std::nullopt);
+}
+
 Surgery::Surgery(Group& parent, Practice& practice, const RoomDefinition& definition)
     : PatientRoom(parent, practice, definition),
       chair(add_image(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/channel_slot.hpp"
 #include "game/character/character.hpp"
 #include "scenes/frame/treatment_scene.hpp"
 
@@ -14,6 +15,9 @@ public:
 
 protected:
     PatientRoom(Group& parent, Practice& practice, const RoomDefinition& definition);
+
+private:
+    void watch(Draggable* piece) override;
 };
 
 /// A room where the patient sits in the chair, behind a table of tools.
@@ -21,6 +25,8 @@ class Surgery : public PatientRoom {
 public:
     Image& chair;
     Image& table;
+    /// The tools share it, so that no two are heard at work together.
+    ChannelSlot work_sound{*this, core};
 
     /// The place that is `spot.x` right of the centre, and `spot.y` above the bottom edge and its
     /// inset.
@@ -36,8 +42,8 @@ protected:
 
     /// Lays a tool on the table, after those that are there. It leaves with the next button.
     template <class T>
-    T& add_tool(auto&... arguments) {
-        T& tool = front.add<T>(*this, arguments...);
+    T& add_tool() {
+        T& tool = front.add<T>(*this);
         tools.push_back(&tool);
         next_button.params.tools.emplace_back(tool);
         return tool;

@@ -19,11 +19,9 @@ Tool::Tool(Group& parent, Surgery& room, const ToolDefinition& definition, int w
 void Tool::attend(bool on) {
     Draggable::attend(on);
     if (on) {
-        patient.set_eyes_target(*this, &move_offset);
         room.progress_bars.set_progress_bar(bar);
         take_up();
     } else {
-        patient.set_eyes_target(std::nullopt);
         room.progress_bars.set_progress_bar(std::nullopt);
     }
 }

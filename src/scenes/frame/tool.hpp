@@ -5,6 +5,9 @@
 
 namespace zarvelo {
 
+/// From a tool's work point to where its flakes appear.
+inline constexpr Point flake_offset{-3, -1};
+
 /// All that tells one tool's handling from another's.
 struct ToolDefinition {
     /// Names the tool and its bar.

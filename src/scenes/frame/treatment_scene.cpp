@@ -3,40 +3,24 @@
 #include "core/core.hpp"
 #include "game/lib_coins/star_counter.hpp"
 #include "game/lib_particles.hpp"
-#include "game/practice.hpp"
 #include "scenes/frame/draggable.hpp"
 
 namespace zarvelo {
 
 TreatmentScene::TreatmentScene(Group& parent, Practice& practice, const RoomDefinition& definition)
-    : Object(parent, practice.core),
-      practice(practice),
+    : GameScene(parent, practice, definition.background),
       log(core, std::string(definition.tag)),
       no_touch(add_item("no_touch", add_touch_blocker(particles))),
       win_particles(add_item("win_particles", particles.add<WinParticles>(core))),
-      star_counter(add_item("star_counter", ui.add<StarCounter>(practice))),
-      back_button(add_item("back_button", ui.add<BackButton>(star_counter))),
-      next_button(add_item("next_button", ui.add<NextButton>(star_counter, NextButtonParams{}))),
       progress_bars(add_item("progress_bars", ui.add<ProgressBars>(core))),
       finish_line_(definition.finish_line) {
     log("new_game()");
-    add_image("bg", back,
-              {std::string(definition.background), 360, 704, Screen::centre.x, Screen::centre.y});
     star_counter.to_front();
     block_touches(false);
 }
 
-void TreatmentScene::did_show() {
-    utils::logScreen(core, platform().scenes.current_name());
-}
-
 void TreatmentScene::on_destroy() {
     log("Destroy game");
-}
-
-bool TreatmentScene::onBackButtonPressed() {
-    back_button.button.release();
-    return true;
 }
 
 void TreatmentScene::hint(bool on) {

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "core/debug_printer.hpp"
+#include "game/game_scene.hpp"
 #include "game/lib_ui/progress_bar.hpp"
-#include "game/lib_ui/scene_buttons.hpp"
-#include "platform/loop/scenes.hpp"
 
 namespace zarvelo {
 
 class Draggable;
 class WinParticles;
-struct Practice;
 
 struct RoomDefinition {
     /// Begins the room's debug lines, and is the one that it prints when it is complete.
@@ -17,26 +15,15 @@ struct RoomDefinition {
     std::string_view background = "images/doctor_office/background.png";
 };
 
-/// What all seven treatment rooms have: layers, buttons, stars and bars, the hint, and the moment
-/// of completion. A room's constructor adds its own things, and says where its next button leads.
-class TreatmentScene : public Object, public Scene {
+/// What all seven treatment rooms have: the bars, the hint, and the moment of completion. A room's
+/// constructor adds its own things, and says where its next button leads.
+class TreatmentScene : public GameScene {
 public:
-    Practice& practice;
     const DebugPrinter log;
-
-    Group& back = add_layer("back");
-    Group& shadows = add_layer("shadows");
-    Group& game = add_layer("game");
-    Group& front = add_layer("front");
-    Group& ui = add_layer("ui");
-    Group& particles = add_layer("particles");
 
     /// Swallows every touch while `block_touches` says so. It starts above all of `ui`.
     Rect& no_touch;
     WinParticles& win_particles;
-    StarCounter& star_counter;
-    BackButton& back_button;
-    NextButton& next_button;
     ProgressBars& progress_bars;
 
     /// Starts the wait for the next hint afresh, or calls it off. It is on from the start.
@@ -52,8 +39,6 @@ public:
     bool completed() const { return completed_; }
 
     void will_show() override { hint(true); }
-    void did_show() override;
-    bool onBackButtonPressed() override;
 
 protected:
     TreatmentScene(Group& parent, Practice& practice, const RoomDefinition& definition);
@@ -63,6 +48,8 @@ protected:
     /// `restarted` when the hint was on already.
     virtual Millis hint_period(bool /*restarted*/) const { return 3000ms; }
     virtual void on_completed() {}
+    /// Has whoever is in the room look at `piece`, or at nothing.
+    virtual void watch(Draggable* /*piece*/) {}
 
 private:
     friend class Draggable;

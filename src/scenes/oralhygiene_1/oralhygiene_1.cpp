@@ -55,11 +55,13 @@ ShelfPiece& OralHygiene1::piece(Ingredient ingredient) const {
 
 void OralHygiene1::count_in(Ingredient part) {
     ++parts_in_jar_;
-    board.tick_off(part).call([this] {
-        if (!jar_is_full() || !blender.is_open()) return;
-        blender.close_cap().call([this] {
-            if (!tube.is_placed()) tube.beckon();
-        });
+    board.tick_off(part).call([this] { close_full_jar(); });
+}
+
+void OralHygiene1::close_full_jar() {
+    if (!jar_is_full() || !blender.is_open()) return;
+    blender.close_cap().call([this] {
+        if (!tube.is_placed()) tube.beckon();
     });
 }
 
@@ -91,14 +93,16 @@ void OralHygiene1::mix() {
     mixing_started_ = true;
     hint(false);
     // A blocker of its own: the bottle may be about to land, and then lifts `no_touch`.
-    Rect& blocker = add_touch_blocker(ui);
-    const auto finish = [this, &blocker] {
-        blocker.remove();
-        blender.switch_off();
-        complete();
-    };
+    add_item("mixing_blocker", add_touch_blocker(ui));
     blender.mix(tube.shell());
-    tube.fill([this, finish] { timers["finish_delay"] = after(1000ms, finish); });
+    tube.fill();
+    timers["finish_delay"] = after(Tube::time_to_fill + 1000ms, [this] { finish(); });
+}
+
+void OralHygiene1::finish() {
+    destroy_item("mixing_blocker");
+    blender.switch_off();
+    complete();
 }
 
 }  // namespace zarvelo

@@ -28,10 +28,12 @@ public:
 private:
     void fill_shelves();
     bool jar_is_full() const { return parts_in_jar_ == std::ssize(recipe.parts); }
+    void close_full_jar();
     void give_hint() override;
     void shelf_wave();
     void button_pressed();
     void mix();
+    void finish();
 
     /// By slot: the upper shelf from left to right, then the lower.
     std::vector<ShelfPiece*> shelf_;

@@ -60,7 +60,8 @@ void Flavour::on_pick_up() {
 }
 
 void Flavour::on_finger_up() {
-    needed_&& blender.is_open() && Blender::over_jar(position()) ? drop_into_jar() : release_tool();
+    const bool goes_in = needed_ && blender.is_open() && Blender::over_jar(position());
+    goes_in ? drop_into_jar() : release_tool();
 }
 
 void Flavour::drop_into_jar() {

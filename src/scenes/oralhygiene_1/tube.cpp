@@ -10,6 +10,7 @@ namespace {
 
 constexpr Size size{86, 50};
 constexpr Point middle{-size.width / 2, 0};
+constexpr Millis glide{300}, swelling{1150};
 
 constexpr Step back_on_table[] = {{.to = {.scale = 1}, .time = 50ms},
                                   {.to = {.scale = 1.1}, .time = 85ms},
@@ -45,23 +46,22 @@ void Tube::on_home() {
 
 Tween Tube::go_to_nozzle() {
     constexpr Point place = Blender::nozzle + Point{2.5, -0.5};
-    return animate(*this).to({.x = place.x, .y = place.y}, 300ms, easing::in_sine);
+    return animate(*this).to({.x = place.x, .y = place.y}, glide, easing::in_sine);
 }
 
 // A tube that was carried off again comes back first: the paste has to run into something.
-void Tube::fill(Callback on_full) {
+void Tube::fill() {
     const auto swell = [this](double progress) {
         const Point inwards{15 * (1 - progress), 0};
         full_.corners = {.top_left = inwards, .bottom_left = inwards};
     };
     transition = go_to_nozzle()
-                     .wait(2200ms)
+                     .wait(time_to_fill - glide - swelling)
                      .call([this] {
                          empty_.transition = animate(empty_).to({.alpha = 0}, 500ms);
                          full_.transition = animate(full_).to({.alpha = 1}, 400ms);
                      })
-                     .over(1150ms, swell)
-                     .call(std::move(on_full))
+                     .over(swelling, swell)
                      .wait(200ms)
                      .by({.x = -15}, 250ms, easing::in_sine)
                      .to({.x = start.x, .y = start.y}, 400ms, easing::out_sine)

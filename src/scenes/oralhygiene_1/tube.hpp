@@ -7,6 +7,9 @@ namespace zarvelo {
 /// The tube for the paste. Its position is that of its open end.
 class Tube : public Draggable {
 public:
+    /// From the call of `fill` until it has swollen.
+    static constexpr Millis time_to_fill{3650};
+
     Tube(Group& parent, TreatmentScene& room);
 
     /// Whether it has been put to the nozzle. That still counts when it is carried off again.
@@ -14,8 +17,8 @@ public:
     /// What trembles along with the blender.
     Node& shell() const { return empty_; }
 
-    /// Waits for the paste, swells with it, calls `on_full` and goes back to the table.
-    void fill(Callback on_full);
+    /// Waits for the paste, swells with it and goes back to the table.
+    void fill();
 
 private:
     void on_pick_up() override;

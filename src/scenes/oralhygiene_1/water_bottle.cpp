@@ -20,20 +20,18 @@ WaterBottle::WaterBottle(Group& parent, OralHygiene1& room, Point slot)
     pouring_.set({.rotation = 71, .alpha = 0});
 }
 
+void WaterBottle::on_touched(const Touch& touch) {
+    constexpr std::array phases{"began", "moved", "ended", "cancelled"};
+    room.log("Bottle {}", phases.at(static_cast<std::size_t>(touch.phase)));
+}
+
 void WaterBottle::on_pick_up() {
-    room.log("Bottle began");
     ShelfPiece::on_pick_up();
     if (!poured_) blender.open_cap();
 }
 
 void WaterBottle::on_move() {
-    room.log("Bottle moved");
     if (!poured_ && blender.is_open() && Blender::over_jar(position())) pour();
-}
-
-void WaterBottle::on_finger_up() {
-    room.log("Bottle ended");
-    release_tool();
 }
 
 void WaterBottle::pour() {

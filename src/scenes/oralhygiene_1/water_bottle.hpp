@@ -10,9 +10,9 @@ public:
     WaterBottle(Group& parent, OralHygiene1& room, Point slot);
 
 private:
+    void on_touched(const Touch& touch) override;
     void on_pick_up() override;
     void on_move() override;
-    void on_finger_up() override;
     Tween way_home() override;
     void on_home() override;
 

@@ -11,8 +11,8 @@ OralHygiene2::OralHygiene2(Group& parent, Practice& practice)
     : Surgery(parent, practice,
               {.tag = "Oralhygiene 2:", .finish_line = "ORALHYGIENE 2 FINISHED"}) {
     Tool& floss = add_tool<Floss>();
-    Tool& brush = add_tool<Toothbrush>(loop_channel_);
-    Tool& scraper = add_tool<TongueScraper>(loop_channel_);
+    Tool& brush = add_tool<Toothbrush>();
+    Tool& scraper = add_tool<TongueScraper>();
     add_tool<Mouthwash>();
     hint_order = {&floss, &brush, &scraper};
 

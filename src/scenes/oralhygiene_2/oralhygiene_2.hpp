@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/channel_slot.hpp"
 #include "scenes/frame/surgery.hpp"
 
 namespace zarvelo {
@@ -12,9 +11,6 @@ public:
 
 private:
     void on_completed() override { patient.close_mouth(); }
-
-    /// The brush and the scraper are never heard together.
-    ChannelSlot loop_channel_{*this, core};
 };
 
 }  // namespace zarvelo

@@ -1,7 +1,7 @@
 #include "scenes/oralhygiene_2/tongue_scraper.hpp"
 
 #include "game/lib_ui/tool_table.hpp"
-#include "scenes/frame/flakes.hpp"
+#include "game/particle_types.hpp"
 
 namespace zarvelo {
 namespace {
@@ -24,10 +24,8 @@ constexpr ParticleType crumb = [] {
 
 }  // namespace
 
-TongueScraper::TongueScraper(Group& parent, Surgery& room, ChannelSlot& loop_channel)
-    : Tool(parent, room, scraper, strokes),
-      crumbs_(room.game.add<Emitter>(crumb, stroke_burst)),
-      loop_channel_(loop_channel) {
+TongueScraper::TongueScraper(Group& parent, Surgery& room)
+    : Tool(parent, room, scraper, strokes), crumbs_(room.game.add<Emitter>(crumb, stroke_burst)) {
     add_image("loop", body, {"images/oralhygiene/tongue_scraper.png", 28, 100});
 }
 
@@ -46,7 +44,7 @@ void TongueScraper::on_move() {
     if (!patient.scrap_tongue(work_point())) return;
     bar.increase();
     crumbs_.start_at(work_point());
-    loop_channel_.sustain("tongue_scrub", 591ms);
+    room.work_sound.sustain("tongue_scrub", 591ms);
 }
 
 }  // namespace zarvelo

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/channel_slot.hpp"
 #include "scenes/frame/tool.hpp"
 
 namespace zarvelo {
@@ -8,7 +7,7 @@ namespace zarvelo {
 /// Scrapes the coat off the tongue.
 class TongueScraper : public Tool {
 public:
-    TongueScraper(Group& parent, Surgery& room, ChannelSlot& loop_channel);
+    TongueScraper(Group& parent, Surgery& room);
 
     /// The tongue joins in, to show where the scraper goes.
     void beckon() override;
@@ -19,7 +18,6 @@ private:
     void bounce_tongue();
 
     Emitter& crumbs_;
-    ChannelSlot& loop_channel_;
 };
 
 }  // namespace zarvelo

@@ -1,7 +1,7 @@
 #include "scenes/oralhygiene_2/toothbrush.hpp"
 
+#include "game/particle_types.hpp"
 #include "game/practice.hpp"
-#include "scenes/frame/flakes.hpp"
 
 namespace zarvelo {
 namespace {
@@ -45,13 +45,12 @@ ImageDefinition blob_of(int colour) {
 
 }  // namespace
 
-Toothbrush::Toothbrush(Group& parent, Surgery& room, ChannelSlot& loop_channel)
+Toothbrush::Toothbrush(Group& parent, Surgery& room)
     : Tool(parent, room, brush, slot_count * strokes_per_tooth),
       lying_(add_image("lying", body, {"images/oralhygiene/toothbrush2.png", 15, 82})),
       in_hand_(add_image("in_hand", body, {"images/oralhygiene/toothbrush1.png", 22, 136})),
       toothpaste_(add_image("toothpaste", body, blob_of(room.practice.toothpaste_color))),
-      bubbles_(room.game.add<Emitter>(bubbles_of(room.practice.toothpaste_color), stroke_burst)),
-      loop_channel_(loop_channel) {
+      bubbles_(room.game.add<Emitter>(bubbles_of(room.practice.toothpaste_color), stroke_burst)) {
     show_in_hand(false);
 }
 
@@ -85,9 +84,8 @@ void Toothbrush::on_move() {
 
 void Toothbrush::foam() {
     bubbles_.start_at(work_point());
-    if (!operate_.running()) loop_channel_.stop();
-    loop_channel_.start("brush_teeth_loop");
-    operate_ = after(250ms, [this] { loop_channel_.stop(); });
+    room.work_sound.start("brush_teeth_loop");
+    room.work_sound.stop_after(250ms);
 }
 
 void Toothbrush::finish() {
@@ -96,8 +94,7 @@ void Toothbrush::finish() {
 }
 
 void Toothbrush::on_release() {
-    operate_.cancel();
-    loop_channel_.stop();
+    room.work_sound.stop();
     show_in_hand(false);
 }
 

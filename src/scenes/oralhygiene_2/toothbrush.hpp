@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/channel_slot.hpp"
 #include "scenes/frame/tool.hpp"
 
 namespace zarvelo {
@@ -8,7 +7,7 @@ namespace zarvelo {
 /// Brushes the coating off every tooth, and uses up its blob of the home-made paste.
 class Toothbrush : public Tool {
 public:
-    Toothbrush(Group& parent, Surgery& room, ChannelSlot& loop_channel);
+    Toothbrush(Group& parent, Surgery& room);
 
 private:
     void on_pick_up() override;
@@ -24,9 +23,6 @@ private:
     Image& in_hand_;
     Image& toothpaste_;
     Emitter& bubbles_;
-    ChannelSlot& loop_channel_;
-    /// Runs while strokes follow each other closely enough to make one sound.
-    Handle operate_;
 };
 
 }  // namespace zarvelo

@@ -73,9 +73,15 @@ void XrayMachine::beckon() {
     }
 }
 
-void XrayMachine::on_pick_up() {
+// Once it has been touched, the patient keeps an eye on it and its bar stays up.
+void XrayMachine::attend(bool on) {
+    room_.hint(!on);
+    if (!on) return;
     room_.patient.set_eyes_target(*this);
     room_.progress_bars.set_progress_bar(bar);
+}
+
+void XrayMachine::on_pick_up() {
     // It may have been caught in the middle of a hint.
     slide_to(y);
 }

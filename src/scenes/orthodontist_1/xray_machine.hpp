@@ -24,6 +24,7 @@ public:
 
 private:
     bool can_pick_up() const override { return enabled_ && !snapped(); }
+    void attend(bool on) override;
     void on_pick_up() override;
     void follow_finger() override { slide_to(carried_to().y); }
     void on_move() override { xray_snap(); }

@@ -1,6 +1,6 @@
 #include "scenes/orthodontist_2/glue.hpp"
 
-#include "scenes/frame/flakes.hpp"
+#include "game/particle_types.hpp"
 
 namespace zarvelo {
 namespace {
@@ -44,7 +44,7 @@ void Glue::on_move() {
     }
     droplets_.start_at(work_point());
     bar.increase();
-    squeezing_.sustain("glue_01", 409ms);
+    room.work_sound.sustain("glue_01", 409ms);
 }
 
 }  // namespace zarvelo

@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "core/channel_slot.hpp"
 #include "scenes/frame/tool.hpp"
 
 namespace zarvelo {
@@ -19,7 +18,6 @@ private:
     void on_move() override;
 
     Emitter& droplets_;
-    ChannelSlot squeezing_{*this, core};
     std::set<Slot> glued_;
 };
 

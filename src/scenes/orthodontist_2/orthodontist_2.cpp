@@ -48,13 +48,9 @@ void Orthodontist2::lay_out_tools() {
 }
 
 void Orthodontist2::clear_table() {
-    const auto drop = [this](Node& thing, Millis delay) {
-        thing.transition = animate(thing).wait(delay).to({.y = screen().bottom() + 100, .alpha = 0},
-                                                         500ms, easing::out_sine);
-    };
-    drop(plate_, 300ms);
-    drop(tweezers_, 600ms);
-    drop(glue_, 900ms);
+    drop_off_table(plate_, 300ms, 100);
+    drop_off_table(tweezers_, 600ms, 100);
+    drop_off_table(glue_, 900ms, 100);
 }
 
 }  // namespace zarvelo

@@ -40,12 +40,6 @@ bool Rubber::selected() const {
     return room_.selection.piece() == this;
 }
 
-void Rubber::attend(bool on) {
-    Draggable::attend(on);
-    on ? room_.patient.set_eyes_target(*this, &move_offset)
-       : room_.patient.set_eyes_target(std::nullopt);
-}
-
 void Rubber::on_pick_up() {
     // It may have been caught while it was fading in.
     alpha = 1;

@@ -22,7 +22,6 @@ public:
 
 private:
     bool can_pick_up() const override { return !moved_; }
-    void attend(bool on) override;
     void on_pick_up() override;
     void follow_finger() override;
     void on_finger_up() override;

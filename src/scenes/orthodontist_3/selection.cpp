@@ -49,8 +49,9 @@ void Selection::deselect() {
 void Selection::carry_off() {
     std::exchange(piece_, nullptr)->transition.cancel();
     cancel_timer("floating");
-    for (Image* part : {&glow_, &shadow_})
+    for (Image* part : {&glow_, &shadow_}) {
         part->transition = animate(*part).to({.alpha = 0}, 150ms);
+    }
 }
 
 }  // namespace zarvelo

@@ -5,6 +5,7 @@
 #include "core/core.hpp"
 #include "core/ui_effects.hpp"
 #include "core/utils/layout.hpp"
+#include "game/lib_ui/card_folding.hpp"
 #include "game/lib_ui/look.hpp"
 #include "platform/particles/emitter.hpp"
 #include "scenes/frame/surgery.hpp"
@@ -133,16 +134,10 @@ void MazePopup::close() {
     room_.patient.open_mouth();
     sparks_.visible = false;
 
-    darkness.transition = animate(darkness).to({.alpha = 0}, 300ms, easing::out_sine);
-    dialog.effect =
-        animate(dialog)
-            .wait(200ms)
-            .to({.scale_x = 0.5, .scale_y = 10 / frame_size.height}, 350ms, easing::out_sine)
-            .to({.scale_x = 0.01, .scale_y = 0, .alpha = 0}, 150ms, easing::out_sine)
-            .call([this] {
-                destroy();
-                on_closed_(finished_);
-            });
+    dismiss_card(darkness, dialog, frame_size.height).call([this] {
+        destroy();
+        on_closed_(finished_);
+    });
 }
 
 }  // namespace zarvelo

@@ -18,15 +18,10 @@ Vacuum::Vacuum(Group& parent, Surgery& room, const Maze& maze, Callback on_germ)
     transition = animate(*this).wait(500ms).to({.alpha = 1}, 300ms, easing::in_sine);
 }
 
-void Vacuum::attend(bool on) {
-    Draggable::attend(on);
-    on ? room_.patient.set_eyes_target(*this) : room_.patient.set_eyes_target(std::nullopt);
-}
-
 void Vacuum::on_pick_up() {
     room_.log("Vacuum began");
     start_offset_y_ = move_offset.y;
-    hum_.start("drill_game_object");
+    room_.work_sound.start("drill_game_object");
 }
 
 void Vacuum::follow_finger() {
@@ -51,7 +46,7 @@ void Vacuum::on_move() {
 
 void Vacuum::switch_off() {
     snap();
-    hum_.stop();
+    room_.work_sound.stop();
 }
 
 void Vacuum::hit_wall(const Maze::Contact& contact) {
@@ -73,7 +68,7 @@ void Vacuum::on_finger_up() {
 
 void Vacuum::on_release() {
     room_.log("Vacuum to start");
-    hum_.stop();
+    room_.work_sound.stop();
     core.sounds.play_sound("dril_game_object_1");
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/channel_slot.hpp"
 #include "scenes/dentist_2/maze/maze.hpp"
 #include "scenes/frame/draggable.hpp"
 
@@ -17,7 +16,6 @@ public:
     void switch_off();
 
 private:
-    void attend(bool on) override;
     void on_pick_up() override;
     void follow_finger() override;
     void on_move() override;
@@ -31,7 +29,6 @@ private:
     Surgery& room_;
     const Maze& maze_;
     Callback on_germ_;
-    ChannelSlot hum_{*this, core};
     double start_offset_y_ = 0;
 };
 
