@@ -170,7 +170,10 @@ protected:
     bool audible() {
         const auto recording = [this] { return device.platform.files.read("heard").value_or(""); };
         const std::size_t start = recording().size() + tenth_of_a_second;
-        while (recording().size() < start + tenth_of_a_second) std::this_thread::sleep_for(10ms);
+        while (recording().size() < start + tenth_of_a_second) {
+            std::this_thread::sleep_for(10ms);
+            device.frame();
+        }
         return recording().find_first_not_of('\0', start) != std::string::npos;
     }
 };

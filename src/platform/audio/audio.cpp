@@ -89,6 +89,7 @@ void Audio::set_suspended(bool suspended) {
 }
 
 void Audio::step() {
+    if (output_) output_->step();
     for (int number = 1; number <= channel_count; ++number) {
         if (auto& playback = slot(number); playback && !playback->paused)
             advance(number, *playback);

@@ -19,11 +19,13 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
 
-    /// Replaces whatever the channel still sounds. False when the file does not decode.
+    /// Replaces whatever the channel still sounds. False when the file does not open.
     virtual bool start(int channel, const SoundFile& sound, int loops, double gain) = 0;
     virtual void stop(int channel) = 0;
     virtual void set_gain(int channel, double gain) = 0;
     virtual void set_paused(int channel, bool paused) = 0;
+    /// Called once a frame.
+    virtual void step() {}
     /// Falls silent, and frees what it has decoded.
     virtual void unload_all() = 0;
 };
