@@ -65,6 +65,26 @@ TEST_F(Documents, AWriteReplacesTheFileInOneStepOrNotAtAll) {
     EXPECT_THAT(everything(), testing::UnorderedElementsAre("documents", "coins.dat"));
 }
 
+TEST_F(Documents, ACommitInTheBackgroundIsNeverOvertakenNorLeftUndone) {
+    {
+        Files hasty{root.path(), documents};
+        hasty.commit_in_background = true;
+        for (const char* text : {"one", "two", "three"}) {
+            ASSERT_TRUE(hasty.write("coins.dat", text));
+            EXPECT_EQ(hasty.read("coins.dat"), text);
+        }
+        ASSERT_TRUE(hasty.make_folder("folder"));
+        EXPECT_FALSE(hasty.write("folder", "text"));
+        {
+            const FullDisk full(4);
+            EXPECT_FALSE(hasty.write("coins.dat", "too long"));
+        }
+        ASSERT_TRUE(hasty.write("coins.dat", "last"));
+    }
+    EXPECT_EQ(files.read("coins.dat"), "last");
+    EXPECT_THAT(everything(), testing::UnorderedElementsAre("documents", "folder", "coins.dat"));
+}
+
 TEST_F(Documents, NoNameReachesOutsideItsDirectory) {
     std::ofstream(root.path() + "/secret") << "kept";
     ASSERT_TRUE(files.make_folder("cache"));

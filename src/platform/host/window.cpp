@@ -52,6 +52,7 @@ Window::Window(Setup setup)
     SDL_SetWindowMinimumSize(canvas_.window(), smallest_side, smallest_side);
     set_icon();
 
+    platform.files.commit_in_background = true;
     platform.audio.attach(open_speaker(platform.log));
     platform.events.listen<OpenUrl>(*this, [this](const OpenUrl& page) {
         if (SDL_OpenURL(page.url.c_str()) == 0) return;

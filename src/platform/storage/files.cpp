@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
+#include <future>
 
 #include <unistd.h>
 
@@ -30,16 +30,37 @@ File open_to_read(const std::optional<std::string>& path) {
     return File(std::fopen(path->c_str(), "rb"));
 }
 
-bool write_to_disk(const std::string& path, std::string_view content) {
-    const File file(std::fopen(path.c_str(), "wb"));
-    if (!file) return false;
+std::string draft_of(const std::string& target) {
+    return target + ".partial";
+}
+
+/// Null unless the system has taken all of `content`.
+File write_draft(const std::string& target, std::string_view content) {
+    File file(std::fopen(draft_of(target).c_str(), "wb"));
+    if (!file) return nullptr;
     if (!content.empty() && std::fwrite(content.data(), content.size(), 1, file.get()) != 1) {
-        return false;
+        return nullptr;
     }
-    return std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    return std::fflush(file.get()) == 0 ? std::move(file) : nullptr;
+}
+
+/// The draft takes the target's place only when it is safe on the disk.
+bool commit(File draft, const std::string& target) {
+    const std::string path = draft_of(target);
+    if (draft && fsync(fileno(draft.get())) == 0 &&
+        std::rename(path.c_str(), target.c_str()) == 0) {
+        return true;
+    }
+    unlink(path.c_str());
+    return false;
 }
 
 }  // namespace
+
+struct Files::Commit {
+    std::string target;
+    std::shared_future<bool> succeeded;
+};
 
 Files::Files(std::string resources, std::string documents)
     : resources_(std::move(resources)), documents_(std::move(documents)) {
@@ -50,7 +71,10 @@ Files::Files(std::string resources, std::string documents)
 
 std::optional<std::string> Files::path(std::string_view name, Directory directory) const {
     if (!stays_inside(name)) return std::nullopt;
-    return (directory == Directory::documents ? documents_ : resources_) + '/' + std::string(name);
+    auto path =
+        (directory == Directory::documents ? documents_ : resources_) + '/' + std::string(name);
+    if (commit_ && commit_->target == path) commit_->succeeded.wait();
+    return path;
 }
 
 bool Files::exists(std::string_view name, Directory directory) const {
@@ -78,12 +102,15 @@ std::string Files::read_start(std::string_view name, Directory directory, std::s
 bool Files::write(std::string_view name, std::string_view content) {
     const auto target = path(name, Directory::documents);
     if (!target) return false;
-    const std::string draft = *target + ".partial";
-    if (write_to_disk(draft, content) && std::rename(draft.c_str(), target->c_str()) == 0) {
-        return true;
-    }
-    unlink(draft.c_str());
-    return false;
+    // One at a time, so that documents reach the disk in the order in which they were written.
+    if (commit_ && !commit_->succeeded.get()) commit_in_background = false;
+
+    File draft = write_draft(*target, content);
+    if (!commit_in_background || !draft || has_folder(name))
+        return commit(std::move(draft), *target);
+    commit_ = std::make_shared<Commit>(
+        Commit{*target, std::async(std::launch::async, commit, std::move(draft), *target)});
+    return true;
 }
 
 bool Files::remove(std::string_view name) {

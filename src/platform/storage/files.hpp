@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,11 @@ public:
     static constexpr std::size_t max_size = 16 << 20;
 
     Files(std::string resources, std::string documents);
+
+    /// Lets `write` return once the system has taken the content, and leaves the wait for the disk,
+    /// which can outlast a frame, to another thread. The document is used again only after that.
+    /// If the disk fails there, this turns itself off, so that later writes report it.
+    bool commit_in_background = false;
 
     /// The full path, for libraries that open files themselves.
     std::optional<std::string> path(std::string_view name, Directory directory) const;
@@ -35,8 +41,12 @@ public:
     bool make_folder(std::string_view name);
 
 private:
+    struct Commit;
+
     std::string resources_;
     std::string documents_;
+    /// The latest one in the background. Letting go of it waits for it.
+    std::shared_ptr<const Commit> commit_;
 };
 
 }  // namespace zarvelo
