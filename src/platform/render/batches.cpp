@@ -80,7 +80,7 @@ std::size_t Batches::draw(Shaders& shaders, Size output, FirstRow first_row) con
         set_masks(program, clips_[clip].masks);
         set_scissor(clips_[clip].box, output, first_row);
         set_mixing(brush.mixing);
-        if (brush.texture) brush.texture->bind(0, brush.reduced);
+        if (brush.texture) brush.texture->bind(0, brush.filter);
         glDrawArrays(GL_TRIANGLES, first, count);
     }
     return batches_.size();

@@ -14,7 +14,7 @@ enum class Mixing { replace, over, multiply };
 struct Brush {
     Fill fill = Fill::flat;
     Texture* texture = nullptr;
-    bool reduced = false;
+    Filter filter = Filter::smooth;
     Mixing mixing = Mixing::over;
 
     friend bool operator==(const Brush&, const Brush&) = default;

@@ -94,7 +94,9 @@ void Canvas::make_current() {
 }
 
 void Canvas::present() {
-    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) return glFinish();
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN || unseen(SDL_GetCurrentVideoDriver())) {
+        return glFinish();
+    }
     SDL_GL_SwapWindow(window_);
 }
 

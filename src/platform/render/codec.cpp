@@ -1,6 +1,7 @@
 #include "platform/render/codec.hpp"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "platform/display/images.hpp"
 #include "platform/sdl.hpp"
@@ -12,6 +13,7 @@ constexpr int jpeg_quality = 90;
 
 Pixel premultiplied(Pixel pixel) {
     if (pixel.a == 255) return pixel;
+    if (pixel.a == 0) return {};
     const auto scaled = [&](int value) {
         return static_cast<std::uint8_t>((value * pixel.a + 127) / 255);
     };
@@ -22,18 +24,18 @@ Pixel premultiplied(Pixel pixel) {
 
 std::optional<Bitmap> decode_png(std::string_view bytes) {
     if (!png_pixels(bytes)) return std::nullopt;
-    sdl::Surface surface{IMG_LoadTyped_RW(
-        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE, "PNG")};
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) return std::nullopt;
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+    const bool has_alpha = image.format & PNG_FORMAT_FLAG_ALPHA;
+    image.format = PNG_FORMAT_RGBA;
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
 
-    Bitmap bitmap(surface->w, surface->h);
-    for (int y = 0; y < bitmap.height; ++y) {
-        const auto* from = static_cast<const Pixel*>(surface->pixels) + y * surface->pitch / 4;
-        Pixel* to = &bitmap.at(0, y);
-        for (int x = 0; x < bitmap.width; ++x) to[x] = premultiplied(from[x]);
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) {
+        return std::nullopt;
+    }
+    if (has_alpha) {
+        for (Pixel& pixel : bitmap.pixels) pixel = premultiplied(pixel);
     }
     return bitmap;
 }

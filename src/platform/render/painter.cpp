@@ -29,6 +29,17 @@ bool upright(const Matrix& m) {
     return std::abs(m.b) + std::abs(m.c) < 1e-6;
 }
 
+/// `m` leads from a picture's pixels to the output's.
+Filter filter_for(const Matrix& m) {
+    const auto near = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+    const Point size = stretch(m);
+    if (upright(m) && near(size.x, 1) && near(size.y, 1) && near(m.x, std::round(m.x)) &&
+        near(m.y, std::round(m.y))) {
+        return Filter::exact;
+    }
+    return std::max(size.x, size.y) * much_reduced < 1 ? Filter::reduced : Filter::smooth;
+}
+
 Color tint_of(const draw::Leaf& leaf) {
     const auto unit = [](double value) { return std::clamp(value, 0.0, 1.0); };
     const double alpha = unit(leaf.color.a) * leaf.alpha;
@@ -51,6 +62,19 @@ Vertex vertex(Point pixel, Point source, Color tint, Point half = {}, Point radi
 Painter::Painter(Renderer& renderer, const Viewport& viewport, Batches& batches)
     : renderer_(renderer), viewport_(viewport), batches_(batches), clips_{{viewport.box}} {
     batches_.set_clip(clip());
+}
+
+std::vector<std::shared_ptr<const ImageFile>> Painter::pictures_in(const DrawList& list) const {
+    std::vector<std::shared_ptr<const ImageFile>> files;
+    for (const auto& command : list.commands) {
+        const auto* leaf = std::get_if<draw::Leaf>(&command);
+        const auto* picture = leaf ? std::get_if<draw::Picture>(&leaf->shape) : nullptr;
+        if (picture && picture->blur <= 0 && leaf->alpha * leaf->color.a > unseen &&
+            shows(viewport_.to_pixels * leaf->matrix * Bounds::around({}, leaf->size))) {
+            files.push_back(picture->file);
+        }
+    }
+    return files;
 }
 
 void Painter::operator()(const draw::BeginMask& mask) {
@@ -172,10 +196,11 @@ void Painter::add_texture(Placed leaf, Texture& texture, const Bounds& source) {
                                      leaf.area.top + (ink.top - source.top) / density.y},
                                     {ink.width() / density.x, ink.height() / density.y});
 
-    const Point pixels = stretch(leaf.matrix);
-    const double reduction = std::min(density.x * texture.size().width / pixels.x,
-                                      density.y * texture.size().height / pixels.y);
-    add_quad(leaf, {Fill::picture, &texture, reduction > much_reduced}, ink, texture.opaque());
+    const Point pixel{1 / (density.x * texture.size().width),
+                      1 / (density.y * texture.size().height)};
+    const Point origin{leaf.area.left - ink.left / density.x, leaf.area.top - ink.top / density.y};
+    const Filter filter = filter_for(leaf.matrix * Matrix::place(origin, 0, pixel.x, pixel.y));
+    add_quad(leaf, {Fill::picture, &texture, filter}, ink, texture.opaque());
 }
 
 void Painter::add_warped(const Placed& leaf, Texture& texture, const draw::Picture& picture) {
@@ -193,7 +218,7 @@ void Painter::add_warped(const Placed& leaf, Texture& texture, const draw::Pictu
             std::ranges::transform(corner_fractions, quad.begin(), [&](Point corner) {
                 return bent((Point{column, row} + corner) / warp_steps);
             });
-            batches_.add({Fill::picture, &texture, false, mixing_of(leaf.blend)}, quad);
+            batches_.add({Fill::picture, &texture, Filter::smooth, mixing_of(leaf.blend)}, quad);
         }
     }
 }

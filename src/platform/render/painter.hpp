@@ -13,6 +13,9 @@ class Painter {
 public:
     Painter(Renderer& renderer, const Viewport& viewport, Batches& batches);
 
+    /// The files that are likely to be drawn as they are.
+    std::vector<std::shared_ptr<const ImageFile>> pictures_in(const DrawList& list) const;
+
     void operator()(const draw::Leaf& leaf);
     void operator()(const draw::BeginMask& mask);
     void operator()(const draw::EndMask&);

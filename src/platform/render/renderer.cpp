@@ -31,6 +31,7 @@ Texture& Renderer::still(const std::shared_ptr<const DrawList>& frame, Size pixe
 Batches Renderer::paint(const DrawList& list, const Viewport& viewport) {
     Batches batches;
     Painter painter(*this, viewport, batches);
+    textures_.prepare(painter.pictures_in(list));
     for (const auto& command : list.commands) std::visit(painter, command);
     return batches;
 }

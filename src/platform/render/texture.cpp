@@ -1,5 +1,7 @@
 #include "platform/render/texture.hpp"
 
+#include <utility>
+
 #include <GLES2/gl2.h>
 #include <SDL_video.h>
 
@@ -43,19 +45,20 @@ std::size_t Texture::bytes() const {
     return has_mipmaps_ ? plain + plain / 3 : plain;
 }
 
-void Texture::bind(int unit, bool reduced) {
+void Texture::bind(int unit, Filter filter) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, id_);
-    if (reduced == reads_mipmaps_) return;
-    if (!has_mipmaps_) {
+    if (filter == Filter::reduced && !has_mipmaps_) {
         // Without this, only a picture whose sides are powers of two may have them.
-        if (!SDL_GL_ExtensionSupported("GL_OES_texture_npot")) return;
+        has_mipmaps_ = SDL_GL_ExtensionSupported("GL_OES_texture_npot");
+        if (!has_mipmaps_) return bind(unit, Filter::smooth);
         glGenerateMipmap(GL_TEXTURE_2D);
-        has_mipmaps_ = true;
     }
-    reads_mipmaps_ = reduced;
+    if (std::exchange(filter_, filter) == filter) return;
+    const int plain = filter == Filter::exact ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, plain);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    reduced ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+                    filter == Filter::reduced ? GL_LINEAR_MIPMAP_LINEAR : plain);
 }
 
 Target::Target(Texture& texture) : size_(texture.size()) {

@@ -4,6 +4,10 @@
 
 namespace zarvelo {
 
+/// How a texture is read. `exact` is the cheapest, and looks like `smooth` where each of its pixels
+/// falls on one of the output's. `reduced` reads smaller copies, which are made at first need.
+enum class Filter { exact, smooth, reduced };
+
 /// A picture in the memory of the current OpenGL context.
 class Texture {
 public:
@@ -22,8 +26,7 @@ public:
     const Bounds& inked() const { return inked_; }
     std::size_t bytes() const;
 
-    /// Drawn much `reduced`, a picture is read from smaller copies, which are made at first need.
-    void bind(int unit, bool reduced = false);
+    void bind(int unit, Filter filter = Filter::smooth);
 
 private:
     friend class Target;
@@ -35,7 +38,7 @@ private:
     bool opaque_ = true;
     Bounds inked_{0, 0, 1, 1};
     bool has_mipmaps_ = false;
-    bool reads_mipmaps_ = false;
+    Filter filter_ = Filter::smooth;
 };
 
 /// While it exists, drawing goes into a texture, top row first, and not to the window.

@@ -2,17 +2,48 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <future>
+
+#include <malloc.h>
 
 #include "platform/platform.hpp"
 #include "platform/render/codec.hpp"
 
 namespace zarvelo {
+namespace {
+
+/// Each holds a whole bitmap, so more of them would cost memory for little gain.
+constexpr std::size_t decoders = 6;
+
+/// Safe on any thread.
+std::optional<Bitmap> decode(const Files& files, const ImageFile& file) {
+    return decode_png(files.read(file.variant, file.directory).value_or(""));
+}
+
+/// Once it has freed one picture, the allocator would put the next ones on its heap, and keep the
+/// holes that they leave. With fixed limits, their memory goes back to the system.
+void keep_pictures_off_the_heap() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 1 << 20);
+#endif
+}
+
+}  // namespace
+
+Textures::Textures(Platform& platform) : platform_(platform) {
+    keep_pictures_off_the_heap();
+}
 
 template <class T>
 Texture* Textures::find_or_make(const std::shared_ptr<const T>& source, double version, auto make) {
     Entry& entry = entries_[{source.get(), version}];
-    if (entry.source.expired()) entry = {source, make()};
     entry.last_used = frame_;
+    if (entry.source.expired()) {
+        entry = {source, make(), frame_};
+        keep_to_budget();
+    }
     return entry.texture.get();
 }
 
@@ -21,18 +52,39 @@ Texture* Textures::picture(const std::shared_ptr<const ImageFile>& file, double 
     const double longest = std::max(file->size.width, file->size.height);
     sigma = sigma > 0 ? std::round(2 * std::min(sigma, longest)) / 2 : 0;
 
-    return find_or_make(file, sigma, [&]() -> std::unique_ptr<Texture> {
-        auto bitmap = decode_png(platform_.files.read(file->variant, file->directory).value_or(""));
-        if (!bitmap) {
-            platform_.log.missing_asset(file->name);
-            return nullptr;
-        }
-        if (sigma > 0) bitmap = bitmap->blurred(sigma * bitmap->width / file->size.width);
-        while (std::max(bitmap->width, bitmap->height) > Texture::max_side()) {
-            bitmap = bitmap->halved();
-        }
-        return std::make_unique<Texture>(*bitmap);
+    return find_or_make(file, sigma, [&] {
+        auto bitmap = decode(platform_.files, *file);
+        if (bitmap && sigma > 0) bitmap = bitmap->blurred(sigma * bitmap->width / file->size.width);
+        return upload(*file, std::move(bitmap));
     });
+}
+
+void Textures::prepare(const std::vector<std::shared_ptr<const ImageFile>>& files) {
+    std::vector<std::shared_ptr<const ImageFile>> missing;
+    for (const auto& file : files) {
+        Entry& entry = entries_[{file.get(), 0}];
+        const bool is_repeat = std::exchange(entry.last_used, frame_) == frame_;
+        if (entry.source.expired() && !is_repeat) missing.push_back(file);
+    }
+    std::deque<std::future<std::optional<Bitmap>>> decoding;
+    auto next = missing.begin();
+    for (const auto& file : missing) {
+        for (; next != missing.end() && decoding.size() < decoders; ++next) {
+            decoding.push_back(std::async(std::launch::async, decode, std::cref(platform_.files),
+                                          std::cref(**next)));
+        }
+        find_or_make(file, 0, [&] { return upload(*file, decoding.front().get()); });
+        decoding.pop_front();
+    }
+}
+
+std::unique_ptr<Texture> Textures::upload(const ImageFile& file, std::optional<Bitmap> bitmap) {
+    if (!bitmap) {
+        platform_.log.missing_asset(file.name);
+        return nullptr;
+    }
+    while (std::max(bitmap->width, bitmap->height) > Texture::max_side()) bitmap = bitmap->halved();
+    return std::make_unique<Texture>(*bitmap);
 }
 
 Texture& Textures::lettering(const std::shared_ptr<const TextLayout>& layout, double scale,
@@ -58,13 +110,17 @@ Texture& Textures::still(const std::shared_ptr<const DrawList>& frame, Size pixe
 
 void Textures::end_frame() {
     std::erase_if(entries_, [](const auto& item) { return item.second.source.expired(); });
+    keep_to_budget();
+    ++frame_;
+}
+
+void Textures::keep_to_budget() {
     while (bytes() > budget) {
         const auto oldest = std::ranges::min_element(
             entries_, {}, [](const auto& item) { return item.second.last_used; });
         if (oldest->second.last_used == frame_) break;
         entries_.erase(oldest);
     }
-    ++frame_;
 }
 
 std::size_t Textures::bytes() const {

@@ -16,10 +16,12 @@ struct Platform;
 class Textures {
 public:
     /// Only a single frame that needs more can exceed it.
-    static constexpr std::size_t budget = 48 << 20;
+    static constexpr std::size_t budget = 32 << 20;
 
-    explicit Textures(Platform& platform) : platform_(platform) {}
+    explicit Textures(Platform& platform);
 
+    /// Makes those that are missing, decoding them side by side: a new scene needs dozens at once.
+    void prepare(const std::vector<std::shared_ptr<const ImageFile>>& files);
     /// Blurred by `sigma` points of the file. Null, and logged once, when the file is damaged.
     Texture* picture(const std::shared_ptr<const ImageFile>& file, double sigma = 0);
     /// At `scale` pixels to a point, inside `margin` pixels.
@@ -43,11 +45,13 @@ private:
 
     template <class T>
     Texture* find_or_make(const std::shared_ptr<const T>& source, double version, auto make);
+    std::unique_ptr<Texture> upload(const ImageFile& file, std::optional<Bitmap> bitmap);
+    void keep_to_budget();
 
     Platform& platform_;
     Texture white_{Bitmap(1, 1, {255, 255, 255, 255})};
     std::map<Key, Entry> entries_;
-    std::uint64_t frame_ = 0;
+    std::uint64_t frame_ = 1;
 };
 
 }  // namespace zarvelo
