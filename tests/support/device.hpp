@@ -11,7 +11,7 @@ namespace zarvelo {
 class TestDevice : public Headless {
 public:
     explicit TestDevice(Setup setup = {});
-    ~TestDevice();
+    ~TestDevice() override;
 
     bool expects_errors = false;
     bool expects_missing_assets = false;

@@ -40,13 +40,15 @@ void Player::go_to_menu() {
         [this] { game.tap("home_button"); });
 }
 
+bool Player::patient_waits() const {
+    return game.scene_name() == "reception" && game.practice.patient &&
+           record().status == Patient::Status::waiting;
+}
+
 void Player::admit(Disease disease) {
     const auto wanted_patient_waits = [&] {
         if (game.scene_name() == "menu") game.tap("start_button");
-        wait_for("a patient", [this] {
-            return game.scene_name() == "reception" && game.practice.patient &&
-                   record().status == Patient::Status::waiting;
-        });
+        wait_for("a patient", [this] { return patient_waits(); });
         return game.practice.disease == disease;
     };
     repeat_until(

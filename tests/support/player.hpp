@@ -30,6 +30,9 @@ public:
     const Character& patient() const { return game.node<Character>("patient"); }
     Tool& tool(std::string_view key) const { return game.node<Tool>(key); }
 
+    bool patient_waits() const;
+    /// From the reception.
+    void go_to_menu();
     /// From the menu or the reception into the first room of a case, turning other patients away.
     void admit(Disease disease);
     /// Waits for the next button, presses it, and waits for `scene`.
@@ -62,8 +65,6 @@ public:
     void rub(const Tool& tool, Point place, const Condition& done, double stroke = 1);
 
 private:
-    void go_to_menu();
-
     Random tremor_{1};
     Point finger_;
     /// Where the finger would be without the wobble.

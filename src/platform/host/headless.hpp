@@ -24,13 +24,13 @@ public:
 
     /// What `setup` leaves open becomes seed 1, the default launch date and temporary documents.
     explicit Headless(Setup setup = {});
-    ~Headless();
+    virtual ~Headless();
 
     Platform platform;
     /// The real time that a transfer is given to finish before the next frame, so that runs repeat.
     Millis patience = 2s;
 
-    void frame();
+    virtual void frame();
     void wait(Millis time);
 
     /// One touch phase, then one frame.
