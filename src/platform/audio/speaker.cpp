@@ -18,7 +18,7 @@ constexpr int buffer_samples = 1024;
 /// A longer sound is decoded while it plays: doing so first would stall the game.
 constexpr Millis longest_decoded = 10s;
 /// Above this many bytes, the decoded sounds that were played longest ago are freed.
-constexpr std::size_t decoded_budget = 8 << 20;
+constexpr std::size_t decoded_budget = 4 << 20;
 
 struct Free {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }

@@ -14,7 +14,8 @@ namespace zarvelo {
 namespace {
 
 /// Each holds a whole bitmap, so more of them would cost memory for little gain.
-constexpr std::size_t decoders = 6;
+constexpr std::size_t decoders = 4;
+constexpr std::uint64_t frames_between_trims = 60;
 
 /// Safe on any thread.
 std::optional<Bitmap> decode(const Files& files, const ImageFile& file) {
@@ -27,6 +28,13 @@ void keep_pictures_off_the_heap() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
     mallopt(M_TRIM_THRESHOLD, 1 << 20);
+#endif
+}
+
+/// Small pictures leave holes all the same.
+void give_back_holes() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 
@@ -111,6 +119,7 @@ Texture& Textures::still(const std::shared_ptr<const DrawList>& frame, Size pixe
 void Textures::end_frame() {
     std::erase_if(entries_, [](const auto& item) { return item.second.source.expired(); });
     keep_to_budget();
+    if (frame_ % frames_between_trims == 0) give_back_holes();
     ++frame_;
 }
 

@@ -16,7 +16,7 @@ struct Platform;
 class Textures {
 public:
     /// Only a single frame that needs more can exceed it.
-    static constexpr std::size_t budget = 32 << 20;
+    static constexpr std::size_t budget = 20 << 20;
 
     explicit Textures(Platform& platform);
 
