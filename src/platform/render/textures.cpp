@@ -48,10 +48,7 @@ template <class T>
 Texture* Textures::find_or_make(const std::shared_ptr<const T>& source, double version, auto make) {
     Entry& entry = entries_[{source.get(), version}];
     entry.last_used = frame_;
-    if (entry.source.expired()) {
-        entry = {source, make(), frame_};
-        keep_to_budget();
-    }
+    if (entry.source.expired()) entry = {source, make(), frame_};
     return entry.texture.get();
 }
 
@@ -92,6 +89,7 @@ std::unique_ptr<Texture> Textures::upload(const ImageFile& file, std::optional<B
         return nullptr;
     }
     while (std::max(bitmap->width, bitmap->height) > Texture::max_side()) bitmap = bitmap->halved();
+    keep_to_budget(bitmap->pixels.size() * sizeof(Pixel));
     return std::make_unique<Texture>(*bitmap);
 }
 
@@ -123,8 +121,8 @@ void Textures::end_frame() {
     ++frame_;
 }
 
-void Textures::keep_to_budget() {
-    while (bytes() > budget) {
+void Textures::keep_to_budget(std::size_t bytes_to_come) {
+    while (bytes() + bytes_to_come > budget) {
         const auto oldest = std::ranges::min_element(
             entries_, {}, [](const auto& item) { return item.second.last_used; });
         if (oldest->second.last_used == frame_) break;
