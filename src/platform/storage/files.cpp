@@ -36,7 +36,10 @@ std::string draft_of(const std::string& target) {
 
 /// Null unless the system has taken all of `content`.
 File write_draft(const std::string& target, std::string_view content) {
-    File file(std::fopen(draft_of(target).c_str(), "wb"));
+    // Always a new file: a pipe left there would block, and a link would spoil what it leads to.
+    const std::string path = draft_of(target);
+    unlink(path.c_str());
+    File file(std::fopen(path.c_str(), "wbx"));
     if (!file) return nullptr;
     if (!content.empty() && std::fwrite(content.data(), content.size(), 1, file.get()) != 1) {
         return nullptr;
