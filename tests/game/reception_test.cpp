@@ -7,6 +7,7 @@
 #include "game/reception/speech_bubble.hpp"
 #include "platform/text/text.hpp"
 #include "support/game.hpp"
+#include "support/monkey.hpp"
 
 namespace zarvelo {
 namespace {
@@ -235,36 +236,15 @@ TEST(Gift, IsPaidExactlyOnceWheneverTheGameIsKilledOrTheSceneLeft) {
     }
 }
 
-/// Taps things on and around the desk at random, for up to `time` or until the scene changes.
-void mash(Desk& desk, Random& random, Millis time) {
-    const char* const targets[] = {"gift",     "dialog",   "object_1", "object_2",
-                                   "object_3", "object_4", "patient",  "star_counter"};
-    const Millis end = desk.platform.clock.now() + time;
-    while (desk.platform.clock.now() < end && desk.visited.empty()) {
-        const int whim = random.between(1, 40);
-        if (whim == 1) {
-            desk.back();
-        } else if (whim == 2) {
-            desk.tap("home_button");
-        } else if (const Node* node = desk.find(random.pick(targets))) {
-            const Point place = node->content_bounds().centre();
-            desk.down(place);
-            whim == 3 ? desk.away(5s) : desk.up(place);
-        }
-        desk.wait(random.between(0, 12) * frame_period);
-    }
-}
-
 TEST(Reception, NoMashingMakesItStickOrMiscountTheStars) {
     std::set<std::string> endings;
     for (int seed = 1; seed <= 60; ++seed) {
         SCOPED_TRACE(seed);
-        Random random(seed);
         Desk desk({.setup = {.seed = seed}});
         if (seed % 2 == 0) desk.come_back(Disease::dentist, Status::win);
         desk.visited.clear();
         desk.wait(seed * 50ms);
-        mash(desk, random, random.between(1, 4) * 1s);
+        Monkey(desk, seed).play((1 + seed % 4) * 1s);
         desk.wait(6s);
 
         endings.insert(desk.scene_name());

@@ -1,5 +1,7 @@
 #include "scenes/dentist_2/tongs.hpp"
 #include "scenes/dentist_visit.hpp"
+#include "support/monkey.hpp"
+#include "support/rescue.hpp"
 
 namespace zarvelo {
 namespace {
@@ -200,22 +202,13 @@ TEST(CavityMaze, ClosesOnceAndAsSolvedWheneverItIsAskedToAfterTheGerm) {
 TEST(DentistRooms, CanStillBeFinishedAfterRandomScribbling) {
     DentistVisit visit;
     Player& player = visit.player;
-    Random hand(3);
-    const auto scribble = [&] {
-        for (int stroke = 0; stroke < 60; ++stroke) {
-            player.down({hand.real(10, 310), hand.real(420, 500)});
-            player.slide_to({hand.real(60, 300), hand.real(240, 440)});
-            player.up();
-            visit.game.wait(Millis(hand.between(0, 300)));
-        }
-    };
+    Monkey monkey(visit.game, 3);
     visit.enter("dentist_1", {.tartar = {2, 7, 14}, .black = {11, 12}});
-    scribble();
-    visit.game.wait(3s);
-    play_dentist_1(player);
+    monkey.fumble(40s);
+    finish_room(player);
     player.press_next("dentist_2");
-    scribble();
-    play_dentist_2(player);
+    monkey.fumble(40s);
+    finish_room(player);
     player.press_next("reception");
     player.expect_nothing_left_over();
 }

@@ -1,8 +1,10 @@
 #include <set>
 
 #include "scenes/oralhygiene_2/floss.hpp"
+#include "support/monkey.hpp"
 #include "support/play_dentist.hpp"
 #include "support/play_oral_hygiene.hpp"
+#include "support/rescue.hpp"
 
 namespace zarvelo {
 namespace {
@@ -143,55 +145,29 @@ TEST(OralHygieneChain, ACancelledTouchIsARelease) {
     }
 }
 
-/// Grabs one of `things`, drags it wildly about `target`, and lets go without waiting for anything.
-void fumble(TestGame& game, Random& random, const std::vector<const Node*>& things, Point target) {
-    const auto near = [&](Point place, double spread) {
-        return place + Point{random.real(-spread, spread), random.real(-spread, spread)};
-    };
-    Point finger = random.pick(things)->content_bounds().centre();
-    game.down(finger);
-    for (int strokes = random.between(0, 3); strokes > 0; --strokes) {
-        const Point from = std::exchange(finger, near(target, 90));
-        game.slide(from, finger, random.between(1, 12));
-    }
-    game.up(finger);
-    game.wait(Millis(random.between(0, 300)));
-}
-
 TEST(OralHygieneChain, NoFumblingKeepsItFromBeingFinished) {
     for (int seed = 1; seed <= 4; ++seed) {
         SCOPED_TRACE(seed);
         TestGame game({.setup = {.seed = seed}});
         Player player(game);
-        Random random(seed);
+        Monkey monkey(game, seed);
 
         game.enter("oralhygiene_1");
         auto& kitchen = game.scene<OralHygiene1>();
-        std::vector<const Node*> things{&kitchen.tube, game.find("blender_cap"),
-                                        game.find("blender_button")};
-        for (int number = 1; number <= 7; ++number) {
-            things.push_back(&kitchen.piece(static_cast<Ingredient>(number)));
-        }
-        player.repeat_until(
-            "a toothpaste by accident", [&] { return kitchen.completed(); },
-            [&] {
-                fumble(game, random, things, Blender::mouth + Point{-30, 30});
-            },
-            10min);
+        monkey.fumble(seed * 1min);
+        finish_room(player);
         game.wait(1s);
         EXPECT_EQ(kitchen.parts_in_jar(), 3);
         EXPECT_EQ(kitchen.tube.position(), kitchen.tube.start);
         player.press_next("oralhygiene_2");
 
         const auto& tools = game.scene<Surgery>().next_button.params.tools;
-        things.clear();
-        for (const auto& tool : tools) things.push_back(tool.get());
-        for (int i = 0; i < 60; ++i) fumble(game, random, things, player.patient().mouth_point());
+        monkey.fumble(40s);
         game.wait(5500ms);
         for (const auto& tool : tools) {
             EXPECT_EQ(tool->to_content(), player.tool(tool->name).start) << tool->name;
         }
-        play_oralhygiene_2(player);
+        finish_room(player);
         player.press_next("reception");
     }
 }

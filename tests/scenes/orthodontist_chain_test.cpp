@@ -1,6 +1,8 @@
 #include <set>
 
 #include "scenes/orthodontist_visit.hpp"
+#include "support/monkey.hpp"
+#include "support/rescue.hpp"
 
 namespace zarvelo {
 namespace {
@@ -101,35 +103,24 @@ TEST(OrthodontistRooms, TheBackKeyLeavesAtAnyMomentWithNothingLeftOver) {
 TEST(OrthodontistRooms, CanStillBeFinishedAfterRandomScribbling) {
     OrthodontistVisit visit;
     Player& player = visit.player;
-    Random hand(3);
-    const auto scribble = [&](double top, double bottom) {
-        for (int stroke = 0; stroke < 80; ++stroke) {
-            player.down({hand.real(10, 310), hand.real(top, bottom)});
-            if (stroke % 3 > 0) player.slide_to({hand.real(60, 300), hand.real(220, 380)});
-            stroke % 5 > 0 ? player.up() : visit.cancel_touch();
-            visit.game.wait(Millis(hand.between(0, 200)));
-        }
-        visit.game.wait(1s);
-    };
+    Monkey monkey(visit.game, 3);
 
     visit.enter("orthodontist_1", {Jaw::top, Jaw::bottom});
-    scribble(150, 390);
-    if (!xray(player).switched_on()) press_power_button(player);
-    if (!xray(player).snapped()) pull_xray_down(player);
-    while (!xray(player).bar.is_finished()) take_xray_picture(player);
+    monkey.fumble(40s);
+    finish_room(player);
     player.press_next("orthodontist_2");
 
-    scribble(420, 500);
-    play_orthodontist_2(player);
+    monkey.fumble(40s);
+    finish_room(player);
     player.press_next("orthodontist_3");
 
-    scribble(420, 500);
+    monkey.fumble(40s);
+    visit.game.wait(1s);
     for (int colour = 1; colour <= 10; ++colour) {
         EXPECT_EQ(rubber(player, colour).alpha, 1);
         EXPECT_EQ(rubber(player, colour).x, rubber(player, colour).start.x);
     }
-    visit.game.tap(rubber(player, 10));
-    play_orthodontist_3(player);
+    finish_room(player);
     player.press_next("reception");
     player.expect_nothing_left_over();
 }
