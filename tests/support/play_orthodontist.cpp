@@ -33,7 +33,7 @@ void press_power_button(Player& player) {
 
 void pull_xray_down(Player& player) {
     player.pick_up(xray(player));
-    player.slide_to(player.finger() + Point{0, 120});
+    player.slide_to(player.finger() + Point{0, 140});
     player.up();
 }
 
