@@ -82,7 +82,7 @@ void DeskPatient::play_and_wait(std::string_view animation) {
 }
 
 void DeskPatient::walk_in() {
-    set_position({screen().right() + 30, screen().bottom() + 70});
+    set_position({screen().right() + width() / 2, screen().bottom() + 70});
     transition = animate(*this).to({.x = desk_.x, .y = desk_.y}, walk_time).call([this] {
         play_status_animation();
     });

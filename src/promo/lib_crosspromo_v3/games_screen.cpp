@@ -18,6 +18,11 @@ constexpr double scroll_top = 48;
 /// A finger that moves further up or down is scrolling, not tapping.
 constexpr double tap_slack = 10;
 
+/// How much of the top edge a notch covers.
+double notch(const Screen& screen) {
+    return std::max(0.0, screen.safe().top - screen.top());
+}
+
 }  // namespace
 
 GamesScreen::GamesScreen(Group& parent, Core& core, ListService& list, const Grid& grid)
@@ -50,8 +55,9 @@ void GamesScreen::add_background() {
 }
 
 ScrollView& GamesScreen::add_scroll_view() {
-    auto& view = middle_.add<ScrollView>(Size{screen().width(), screen().height() - scroll_top});
-    view.set_position(Screen::centre + Point{0, scroll_top / 2});
+    const double top = scroll_top + notch(screen());
+    auto& view = middle_.add<ScrollView>(Size{screen().width(), screen().height() - top});
+    view.set_position(Screen::centre + Point{0, top / 2});
     return add_item("crosspromo_group", view);
 }
 
@@ -65,9 +71,11 @@ void GamesScreen::add_header() {
 }
 
 void GamesScreen::add_top_bar() {
-    const double y = screen().top() + bar_height / 2;
+    const double height = bar_height + notch(screen());
+    const double y = screen().top() + height - bar_height / 2;
     add_image("top_bg", front_,
-              {resource("white_bg.png"), screen().width(), bar_height, Screen::centre.x, y});
+              {resource("white_bg.png"), screen().width(), height, Screen::centre.x,
+               screen().top() + height / 2});
     add_image("top_img", front_,
               {resource("morvik.png"), 70, 40, screen().left() + grid_.left() + 35, y});
     Image& close = add_image("top_close", front_,

@@ -82,6 +82,8 @@ void NoticeStrip::add_lines(const std::vector<std::string>& lines) {
     }
 
     const double widest = block.local_bounds().width(), room = size_.width - 30;
+    // Long lines give way to the close button.
+    block.x = std::min(0.0, (size_.width - std::min(widest, room)) / 2 - corner);
     if (widest <= room) return;
     for (const auto& text : block.children()) text->set_scale(room / widest);
 }
