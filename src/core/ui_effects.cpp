@@ -1,7 +1,5 @@
 #include "core/ui_effects.hpp"
 
-#include <stdexcept>
-
 #include "platform/platform.hpp"
 
 namespace zarvelo::ui_effects {
@@ -9,8 +7,24 @@ namespace {
 
 const Values wobble{1.2, 0.9, 1.1, 0.95, 1};
 
-void require(bool condition, const char* message) {
-    if (!condition) throw std::invalid_argument(std::string("UI EFFECTS: ") + message);
+struct Rule {
+    bool holds;
+    const char* complaint;
+};
+
+/// Reports the first rule that is broken, if one is.
+bool all_hold(Node& node, std::initializer_list<Rule> rules) {
+    const auto broken = std::ranges::find(rules, false, &Rule::holds);
+    if (broken == rules.end()) return true;
+    node.platform().events.dispatch(BadCall{broken->complaint});
+    return false;
+}
+
+/// A sequence of which nothing runs, whatever is added to it.
+Tween refused(Node& node) {
+    Tween tween = animate(node);
+    Handle{tween}.cancel();
+    return tween;
 }
 
 /// Starts `count` steps on `node`; `add_step(tween, i, easing)` writes each.
@@ -69,11 +83,12 @@ Tween bounce(Node& node, const Bounce& table, const Chain& chain) {
     const Values& xs = table.scales_x.empty() ? table.scales : table.scales_x;
     const Values& ys = table.scales_y.empty() ? table.scales : table.scales_y;
     const std::size_t count = table.times.size();
-    require(count > 0, "Times table not provided!");
-    require(!xs.empty(), "Scales table (x) not provided!");
-    require(!ys.empty(), "Scales table (y) not provided!");
-    require(xs.size() == count && ys.size() == count,
-            "Lenghts of times and scales tables must match!");
+    const bool valid = all_hold(node, {{count > 0, "Times table not provided!"},
+                                       {!xs.empty(), "Scales table (x) not provided!"},
+                                       {!ys.empty(), "Scales table (y) not provided!"},
+                                       {xs.size() == count && ys.size() == count,
+                                        "Lenghts of times and scales tables must match!"}});
+    if (!valid) return refused(node);
 
     node.set({.scale_x = table.start_scale_x, .scale_y = table.start_scale_y});
     node.visible = true;
@@ -87,11 +102,14 @@ Tween bounce(Node& node, const Bounce& table, const Chain& chain) {
 
 Tween bouncexy(Node& node, const BounceXY& table, const Chain& chain) {
     const std::size_t count = table.times.size();
-    require(count > 0, "Times table not provided!");
-    require(!table.offsets_x.empty(), "Offsets x table not provided!");
-    require(!table.offsets_y.empty(), "Offsets y table not provided!");
-    require(table.offsets_x.size() == count, "Lenghts of times and x offsets tables must match!");
-    require(table.offsets_y.size() == count, "Lenghts of times and y offsets tables must match!");
+    const bool valid = all_hold(
+        node,
+        {{count > 0, "Times table not provided!"},
+         {!table.offsets_x.empty(), "Offsets x table not provided!"},
+         {!table.offsets_y.empty(), "Offsets y table not provided!"},
+         {table.offsets_x.size() == count, "Lenghts of times and x offsets tables must match!"},
+         {table.offsets_y.size() == count, "Lenghts of times and y offsets tables must match!"}});
+    if (!valid) return refused(node);
 
     return play(node, count, chain, [&](Tween& tween, std::size_t i, Easing easing) {
         const Props offsets{.x = table.offsets_x[i], .y = table.offsets_y[i]};
@@ -102,9 +120,11 @@ Tween bouncexy(Node& node, const BounceXY& table, const Chain& chain) {
 
 Tween bounce_alpha(Node& node, const BounceAlpha& table, const Chain& chain) {
     const std::size_t count = table.times.size();
-    require(count > 0, "Times table not provided!");
-    require(!table.values.empty(), "Scales table not provided!");
-    require(table.values.size() == count, "Lenghts of times and scales tables must match!");
+    const bool valid = all_hold(
+        node, {{count > 0, "Times table not provided!"},
+               {!table.values.empty(), "Scales table not provided!"},
+               {table.values.size() == count, "Lenghts of times and scales tables must match!"}});
+    if (!valid) return refused(node);
 
     return play(node, count, chain, [&](Tween& tween, std::size_t i, Easing easing) {
         tween.to({.alpha = table.values[i]}, Millis(table.times[i]), easing);

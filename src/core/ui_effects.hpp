@@ -51,8 +51,13 @@ struct BounceAlpha {
     Values values;
 };
 
+/// The event that tells the debug log what was wrong with a table.
+struct BadCall {
+    const char* complaint;
+};
+
 /// Shows `node` and plays the scales. What is added to the result runs a frame after the last step.
-/// All three throw std::invalid_argument, and leave the node alone, when the tables do not match.
+/// When the tables do not match, all three send a BadCall, and nothing else happens.
 Tween bounce(Node& node, const Bounce& table, const Chain& chain = {});
 Tween bouncexy(Node& node, const BounceXY& table, const Chain& chain = {});
 Tween bounce_alpha(Node& node, const BounceAlpha& table, const Chain& chain = {});

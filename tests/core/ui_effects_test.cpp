@@ -1,5 +1,6 @@
 #include "core/ui_effects.hpp"
 
+#include "core/core.hpp"
 #include "support/device.hpp"
 
 namespace zarvelo {
@@ -30,11 +31,17 @@ TEST_F(StepEffects, WhatFollowsAChainRunsAFrameAfterItUnlessTheChainWasReplaced)
     EXPECT_EQ(calls, "12!");
 }
 
-TEST_F(StepEffects, TablesThatDoNotMatchLeaveTheNodeAlone) {
+TEST_F(StepEffects, TablesThatDoNotMatchAreLoggedAndLeaveTheNodeAlone) {
+    const Core core{platform, make_settings({.debug = true}, platform)};
+    ui_effects::press(box).call(note('!'));
     box.visible = false;
-    EXPECT_THROW(ui_effects::bounce(box, {.times = {1, 2, 3}, .scales = {1, 2}}),
-                 std::invalid_argument);
+    ui_effects::bounce(box, {.times = {1, 2, 3}, .scales = {1, 2}}).call(note('x'));
+    EXPECT_EQ(log_lines().back(), "UI EFFECTS: Lenghts of times and scales tables must match!");
+    ui_effects::bouncexy(box, {.times = {1}, .offsets_x = {1, 2}}).call(note('x'));
+    EXPECT_EQ(log_lines().back(), "UI EFFECTS: Offsets y table not provided!");
+    wait(1s);
     EXPECT_FALSE(box.visible);
+    EXPECT_EQ(calls, "!");
 }
 
 TEST_F(StepEffects, ALoopOfOffsetsJittersAboutItsStart) {
