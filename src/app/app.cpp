@@ -36,10 +36,11 @@ void App::start() {
 }
 
 bool App::enter(const std::string& scene) {
-    start();
+    const auto disease = case_of(scene);
+    // The scenes are defined at the start, which a wrong name must not bring forward.
+    if (disease || scene == "menu" || scene == "reception") start();
     if (!platform_.scenes.defined(scene)) return false;
-    if (const auto disease = case_of(scene))
-        new_patient(*practice_, platform_.random, true, disease);
+    if (disease) new_patient(*practice_, platform_.random, true, disease);
     platform_.scenes.go_to(scene);
     return true;
 }

@@ -42,13 +42,29 @@ constexpr const Room& room_for(Disease disease) {
     return rooms.at(static_cast<int>(disease) - 1);
 }
 
-/// The case that a scene treats. The rooms of one case differ only in their last character.
+struct CaseScene {
+    std::string_view name;
+    Disease disease;
+};
+
+/// Every room and mini-game.
+inline constexpr std::array<CaseScene, 10> case_scenes{{
+    {"orthodontist_1", Disease::orthodontist},
+    {"orthodontist_2", Disease::orthodontist},
+    {"orthodontist_3", Disease::orthodontist},
+    {"oralhygiene_1", Disease::oral_hygiene},
+    {"oralhygiene_2", Disease::oral_hygiene},
+    {"dentist_1", Disease::dentist},
+    {"dentist_2", Disease::dentist},
+    {"minigame_1", Disease::minigame_1},
+    {"minigame_2", Disease::minigame_2},
+    {"minigame_3", Disease::minigame_3},
+}};
+
+/// Nothing for a scene that needs no patient.
 constexpr std::optional<Disease> case_of(std::string_view scene) {
-    const auto chain = [](std::string_view name) { return name.substr(0, name.size() - 1); };
-    for (const Room& room : rooms) {
-        const bool same =
-            is_minigame(room.disease) ? room.scene == scene : chain(room.scene) == chain(scene);
-        if (same) return room.disease;
+    for (const auto& [name, disease] : case_scenes) {
+        if (name == scene) return disease;
     }
     return std::nullopt;
 }

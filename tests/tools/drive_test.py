@@ -41,6 +41,14 @@ class Drive(unittest.TestCase):
         _, _, before, *answers, after = drive(["wait 1500", "look", "look", *bad, "look"])
         self.assertEqual([("error" in answer) for answer in answers], [True] * len(bad))
         self.assertEqual(before, after)
+        self.assertEqual(drive(["goto nowhere"])[0]["scene"], "")
+
+    def test_goto_enters_every_scene_without_a_fault(self):
+        rooms = {"orthodontist": 3, "oralhygiene": 2, "dentist": 2, "minigame": 3}
+        scenes = [f"{case}_{n + 1}" for case, count in rooms.items() for n in range(count)]
+        for scene in ["menu", "reception", *scenes]:
+            answers = drive([f"goto {scene}", "wait 3000"], "--debug", "--simulator")
+            self.assertEqual(answers, [{"scene": scene, "errors": [], "missing": []}] * 2)
 
     def test_runs_repeat_and_a_shot_has_the_screens_pixels(self):
         with tempfile.TemporaryDirectory() as folder:

@@ -102,6 +102,7 @@ json Driver::obey(const std::string& line) {
 }
 
 void Driver::enter(const std::string& scene) {
+    if (host_.platform.exit_status) throw BadCommand("the game has exited");
     // A scene that fails to build is an unhandled error, as it is when the game goes there itself.
     bool exists = true;
     host_.platform.events.guard("goto", [&] { exists = app_.enter(scene); });

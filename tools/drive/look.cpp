@@ -38,10 +38,9 @@ void describe(const DrawList& list, double alpha, json& nodes) {
     }
 }
 
-json count_live(const Platform& platform) {
-    return {{"nodes", platform.stage.nodes()},     {"timers", platform.timers.running()},
-            {"tweens", platform.tweens.running()}, {"listeners", platform.events.listeners()},
-            {"bodies", platform.physics.bodies()}, {"channels", platform.audio.busy_channels()}};
+json describe(const Live& live) {
+    return {{"nodes", live.nodes},         {"timers", live.timers}, {"tweens", live.tweens},
+            {"listeners", live.listeners}, {"bodies", live.bodies}, {"channels", live.channels}};
 }
 
 }  // namespace
@@ -54,7 +53,7 @@ json look(Headless& host) {
     return {{"nodes", std::move(nodes)},
             {"sounds", std::exchange(host.sounds, {})},
             {"urls", std::exchange(host.urls, {})},
-            {"live", count_live(host.platform)}};
+            {"live", describe(host.live())}};
 }
 
 }  // namespace zarvelo

@@ -5,29 +5,23 @@
 #include "platform/text/text.hpp"
 
 namespace zarvelo {
-namespace {
-
-constexpr const char* scenes[] = {
-    "orthodontist_1", "orthodontist_2", "orthodontist_3", "oralhygiene_1", "oralhygiene_2",
-    "dentist_1",      "dentist_2",      "minigame_1",     "minigame_2",    "minigame_3",
-};
-
-}  // namespace
 
 void add_scene_shortcuts(Group& parent, Practice& practice) {
     Platform& platform = parent.platform();
     Point place{platform.screen.right() - 65, 200};
-    for (const char* scene : scenes) {
+    for (const CaseScene& scene : case_scenes) {
         auto& button = parent.add<Group>();
-        button.name = fmt::format("go_to_{}", scene);
+        button.name = fmt::format("go_to_{}", scene.name);
         place.y += 20;
         button.set_position(place);
         button.add<Rect>(Size{120, 18}, Color{0, 0.5, 1}).corner_radius = 3;
-        button.add<Text>(scene, TextStyle{.font = system_font_bold, .size = 15, .color = black});
+        button.add<Text>(std::string(scene.name),
+                         TextStyle{.font = system_font_bold, .size = 15, .color = black});
         button.on_touch = [&platform, &practice, scene](const Touch& touch) {
             if (touch.phase == Touch::Phase::ended) {
-                new_patient(practice, platform.random, true, case_of(scene));
-                platform.scenes.go_to(scene, Core::effect_next, Core::effect_time);
+                new_patient(practice, platform.random, true, scene.disease);
+                platform.scenes.go_to(std::string(scene.name), Core::effect_next,
+                                      Core::effect_time);
             }
             return true;
         };
