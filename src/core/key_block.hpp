@@ -8,6 +8,8 @@
 
 namespace zarvelo {
 
+struct Core;
+
 constexpr const char* name_of(Key::Phase phase) {
     return phase == Key::Phase::down ? "down" : "up";
 }
@@ -24,6 +26,10 @@ bool answer_back_key(const Device& device, const Key& key, std::invocable auto a
     if (key.phase == Key::Phase::down) action();
     return true;
 }
+
+/// Keeps the back key from the scene for as long as `owner` lives, and runs `action` in its place.
+/// An overlay that blocks the key comes first.
+void catch_back_key(const Owner& owner, Core& core, Callback action = {});
 
 /// Keeps the back key from the scene while any overlay that answers the key itself is open.
 class KeyBlock {

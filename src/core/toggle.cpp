@@ -16,10 +16,7 @@ bool is_text(const ToggleView& view) {
 Toggle::Toggle(Group& parent, ToggleParams params) : Group(parent), params_(std::move(params)) {
     setState(params_.state);
     Group& touchable = is_text(params_.on) ? add_touch_area() : *this;
-    touchable.on_touch = [this](const Touch& touch) {
-        if (touch.began()) setState(!state(), true);
-        return true;
-    };
+    touchable.on_finger_down([this] { setState(!state(), true); });
 }
 
 void Toggle::setState(bool state, bool fire) {

@@ -19,14 +19,6 @@ std::string picture(std::string_view name) {
     return fmt::format("images/menu/{}.png", name);
 }
 
-/// A listener that acts as soon as a finger comes down.
-auto on_began(Callback action) {
-    return [action = std::move(action)](const Touch& touch) {
-        if (touch.began()) action();
-        return true;
-    };
-}
-
 }  // namespace
 
 Menu::Menu(Group& parent, Practice& practice) : Object(parent, practice.core), practice_(practice) {
@@ -67,7 +59,7 @@ void Menu::add_start_area() {
     Circle& area = add_item("start_area", add<Circle>(100));
     area.set({.x = centre.x - 10, .y = centre.y - 40, .alpha = 0});
     area.hit_testable = true;
-    area.on_touch = on_began([this, &area] { start(area); });
+    area.on_finger_down([this, &area] { start(area); });
 }
 
 void Menu::add_privacy_button() {
@@ -77,7 +69,7 @@ void Menu::add_privacy_button() {
     button.add<Image>(picture("privacy_policy_shadow"), size);
     button.add<Image>(picture("privacy_policy_bg"), size).color = Color::from_bytes(254, 139, 31);
     button.add<Image>(picture("privacy_policy_text"), size);
-    button.on_touch = on_began([this] {
+    button.on_finger_down([this] {
         if (taps_allowed_)
             offer_privacy_policy(core, *this, core.morvik_settings.pages.privacy_policy);
     });
@@ -87,7 +79,7 @@ void Menu::add_logo() {
     const double y = utils::calcY(core, 65) + utils::get_safe_offset(core, Orientation::portrait);
     Image& logo = add_image("logo", *this,
                             {picture("logo"), 148, 133, screen().left() + 85, std::max(y, 25.0)});
-    logo.on_touch = on_began([this, &logo] { start(logo); });
+    logo.on_finger_down([this, &logo] { start(logo); });
 }
 
 void Menu::add_start_button() {
@@ -107,7 +99,7 @@ void Menu::add_start_button() {
 
 void Menu::add_music_switch() {
     const auto switched = [this](Toggle& toggle) {
-        core.sounds.play_sound("snd_generic");
+        core.sounds.buttonSound();
         ui_effects::press(toggle).call(
             [this, &toggle] { core.sounds.toggleMusic(toggle.state()); });
     };
@@ -133,7 +125,7 @@ void Menu::add_version_label() {
 
 void Menu::start(Node& touched) {
     if (!std::exchange(taps_allowed_, false)) return;
-    core.sounds.play_sound("snd_generic");
+    core.sounds.buttonSound();
     practice_.patient.reset();
 
     const auto leave = [this] {

@@ -104,10 +104,6 @@ void Character::add_teeth() {
     }
 }
 
-void Character::play_sound(std::string_view sound) const {
-    core.sounds.play_sound(sound);
-}
-
 void Character::start_breathe() {
     if (timers["breathe"].running()) return;
     log_("Start breathe");

@@ -200,7 +200,6 @@ private:
     Group& add_to_mouth(const std::string& key, Point place);
     void add_teeth();
     void add_eye_touch(Group& ui);
-    void play_sound(std::string_view sound) const;
 
     void aim_eyes(Weak<Node> target, const Point* move_offset);
     void move_eyes();

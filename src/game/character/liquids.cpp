@@ -1,5 +1,6 @@
 // Saliva and mouthwash: pictures that rise into the masked floor of the mouth.
 
+#include "core/core.hpp"
 #include "game/character/character.hpp"
 #include "game/character/pictures.hpp"
 #include "platform/particles/emitter.hpp"
@@ -84,8 +85,8 @@ void Character::fill_mouthwash() {
     mouthwash_.alpha = 0.3;
     mouthwash_.transition = animate(mouthwash_).to({.y = 0, .alpha = 1}, 2000ms, easing::out_circ);
     // On two channels, for a fuller gush.
-    play_sound("mouth_water_in");
-    play_sound("mouth_water_in");
+    core.sounds.play_sound("mouth_water_in");
+    core.sounds.play_sound("mouth_water_in");
     emitters_.mouthwash.start();
     raise_bubbles_and_lower_teeth();
 }
@@ -120,10 +121,10 @@ void Character::spit() {
             })
             .on(splash)
             .to({.scale = 1, .alpha = 1}, 250ms, easing::in_sine)
-            .call([this] { play_sound("spit_out"); })
+            .call([this] { core.sounds.play_sound("spit_out"); })
             .to({.scale = 1.05, .alpha = 0.9}, 250ms, easing::out_sine)
             .call([this] {
-                play_sound("spit_on_screen");
+                core.sounds.play_sound("spit_on_screen");
                 close_mouth();
             })
             .to({.scale = 1.1, .alpha = 0}, 500ms, easing::out_sine)

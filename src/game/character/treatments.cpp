@@ -1,6 +1,7 @@
 // The rooms size their progress bars on the number of strokes that a tooth takes. Those numbers
 // follow from the rounding of `1 - count / 100.0`, so the arithmetic must stay just as it is.
 
+#include "core/core.hpp"
 #include "game/character/character.hpp"
 #include "game/character/pictures.hpp"
 #include "platform/particles/emitter.hpp"
@@ -132,7 +133,7 @@ void Character::tooth_finished(MaybeSlot slot) {
     }
     if (!topmost) return;
     emitters_.finished.start_at(to_local(topmost->to_content()));
-    play_sound("success_tooth");
+    core.sounds.play_sound("success_tooth");
     log_("Tooth finished: {}", *slot);
 }
 
@@ -177,7 +178,7 @@ void Character::grow_tooth(MaybeSlot slot) {
     timers[fmt::format("tooth_grow_{}", *slot)] =
         animate(*tooth)
             .wait(500ms)
-            .call([this] { play_sound("new_tooth"); })
+            .call([this] { core.sounds.play_sound("new_tooth"); })
             .to({.y = tooth_slots[*slot].y, .scale_y = 1}, 500ms, easing::in_sine)
             .call([this, slot] { tooth_finished(slot); });
 }

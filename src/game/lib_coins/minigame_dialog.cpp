@@ -58,16 +58,20 @@ void MinigameDialog::add_price() {
 
 void MinigameDialog::show(Millis time) {
     const bool dimmed_already = practice_.lib_coins._darkness && darkness.alpha < 1;
-    transition = animate(darkness).to({.alpha = dimmed_already ? 0 : 1}, time).call([this] {
-        practice_.lib_coins._darkness = true;
-        timers["sound"] = after(200ms, [this] { core.sounds.play_sound("popup_menu"); });
-        ui_effects::pop(placed(dialog, {.scale = 0.01}), 200ms).call([this] {
-            // A quick finger has pressed the price already, and its bounce must run to its end.
-            if (price_.effect.running()) return;
-            ui_effects::bounce(
-                price_, {.times = {100, 50, 50, 50, 50}, .scales = {1.1, 0.9, 1.05, 0.95, 1}});
-        });
-    });
+    transition =
+        animate(darkness).to({.alpha = dimmed_already ? 0 : 1}, time).call([this] { open_card(); });
+}
+
+void MinigameDialog::open_card() {
+    practice_.lib_coins._darkness = true;
+    pop_up_card(*this, dialog).call([this] { point_out_price(); });
+}
+
+void MinigameDialog::point_out_price() {
+    // A quick finger has pressed the price already, and its bounce must run to its end.
+    if (price_.effect.running()) return;
+    ui_effects::bounce(price_,
+                       {.times = {100, 50, 50, 50, 50}, .scales = {1.1, 0.9, 1.05, 0.95, 1}});
 }
 
 /// Ends the opening, however far it has come, and starts a sequence on the card.
@@ -103,13 +107,15 @@ void MinigameDialog::pay_or_refuse() {
 void MinigameDialog::close() {
     core.sounds.buttonSound();
     enable_buttons(false);
-    ui_effects::press(close_button).call([this] {
-        darkness.transition = animate(darkness).to({.alpha = 0}, 300ms);
-        take_over_card().to({.scale_x = 0.5, .scale_y = 0}, 300ms).call([this] {
-            practice_.lib_coins._darkness = false;
-            if (params_.cancel_callback) params_.cancel_callback();
-            destroy();
-        });
+    ui_effects::press(close_button).call([this] { fold_away(); });
+}
+
+void MinigameDialog::fold_away() {
+    darkness.transition = animate(darkness).to({.alpha = 0}, 300ms);
+    take_over_card().to({.scale_x = 0.5, .scale_y = 0}, 300ms).call([this] {
+        practice_.lib_coins._darkness = false;
+        if (params_.cancel_callback) params_.cancel_callback();
+        destroy();
     });
 }
 

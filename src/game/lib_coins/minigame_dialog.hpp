@@ -38,11 +38,14 @@ public:
 private:
     Group& add_card(int minigame);
     void add_price();
+    void open_card();
+    void point_out_price();
     void enable_buttons(bool enabled);
     Tween take_over_card();
     void confirm();
     void pay_or_refuse();
     void close();
+    void fold_away();
 
     Practice& practice_;
     MinigameDialogParams params_;

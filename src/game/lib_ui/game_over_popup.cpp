@@ -61,11 +61,7 @@ GameOverPopup::GameOverPopup(Group& parent, int score, StarCounter& star_counter
     add_texts(score);
 
     close_button.onRelease = [this] { choose(close_button).call([this] { close(); }); };
-    replay_button.onRelease = [this] {
-        choose(replay_button).call([this] {
-            fold_dialog(0ms).hide().call([this] { ask_price(); });
-        });
-    };
+    replay_button.onRelease = [this] { choose(replay_button).call([this] { replay(); }); };
     // After a choice both buttons are disabled, so the key cannot undo a replay that is paid for.
     catch_back_key(*this, core, [this] { (popup ? popup->close_button : close_button).release(); });
     platform().input.set_focus({});
@@ -91,8 +87,7 @@ void GameOverPopup::add_texts(int score) {
 void GameOverPopup::show(Millis time) {
     transition = animate(darkness).wait(time).to({.alpha = 1}, time).call([this] {
         practice_.lib_coins._darkness = true;
-        timers["sound"] = after(200ms, [this] { core.sounds.play_sound("popup_menu"); });
-        ui_effects::pop(placed(dialog, {.scale = 0.01}), 200ms);
+        pop_up_card(*this, dialog);
     });
 }
 
@@ -111,6 +106,10 @@ Tween GameOverPopup::fold_dialog(Millis delay) {
 void GameOverPopup::close() {
     transition.cancel();
     dismiss_card(darkness, dialog, frame.height).call([this] { leave(); });
+}
+
+void GameOverPopup::replay() {
+    fold_dialog(0ms).hide().call([this] { ask_price(); });
 }
 
 void GameOverPopup::ask_price() {

@@ -34,6 +34,7 @@ private:
     Tween choose(PushButton& button);
     Tween fold_dialog(Millis delay);
     void close();
+    void replay();
     void ask_price();
     void pay();
     void leave();

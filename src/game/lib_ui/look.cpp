@@ -1,6 +1,7 @@
 #include "game/lib_ui/look.hpp"
 
 #include "core/core.hpp"
+#include "core/ui_effects.hpp"
 
 namespace zarvelo {
 
@@ -22,11 +23,10 @@ Rect& add_veil(Group& parent) {
     return veil;
 }
 
-void catch_back_key(const Node& owner, Core& core, Callback action) {
-    if (!action) action = [] {};
-    core.platform.events.listen<Key>(owner, [&core, action = std::move(action)](const Key& key) {
-        return !core.KEY_EVENT_BLOCKED && answer_back_key(core.platform.device, key, action);
-    });
+Tween pop_up_card(Object& popup, Group& card) {
+    popup.timers["sound"] =
+        popup.after(200ms, [&popup] { popup.core.sounds.play_sound("popup_menu"); });
+    return ui_effects::pop(placed(card, {.scale = 0.01}), 200ms);
 }
 
 }  // namespace zarvelo

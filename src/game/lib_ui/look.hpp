@@ -19,7 +19,7 @@ TextStyle rounded_text(double size, Color color = white);
 /// swallows every touch even then.
 Rect& add_veil(Group& parent);
 
-/// Keeps the back key from the scene for as long as `owner` lives, and runs `action` in its place.
-void catch_back_key(const Node& owner, Core& core, Callback action = {});
+/// Pops up the `card` of a popup, with its sound. What is added to the result follows the bounce.
+Tween pop_up_card(Object& popup, Group& card);
 
 }  // namespace zarvelo

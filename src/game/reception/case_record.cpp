@@ -15,10 +15,9 @@ CaseRecord::CaseRecord(Group& parent, Core& core, int id, double floor)
         animate(*this).wait(id * 200ms).to({.y = start_y_}, 300ms, easing::in_sine).call([this] {
             core_.sounds.buttonSound();
         });
-    on_touch = [this](const Touch& touch) {
-        if (touch.began() && !transition.running() && !timer.running()) lift();
-        return true;
-    };
+    on_finger_down([this] {
+        if (!transition.running() && !timer.running()) lift();
+    });
 }
 
 void CaseRecord::lift() {

@@ -24,10 +24,9 @@ bool is_gift_due(const Core& core) {
 GiftBox::GiftBox(Group& parent, StarCounter& star_counter)
     : Object(parent, star_counter.core), star_counter_(star_counter) {
     lid_.timer = every(3000ms, [this] { lid_.transition = animate(lid_).steps(wobble); });
-    on_touch = [this](const Touch& touch) {
-        if (touch.began() && enabled && !opened_) open();
-        return true;
-    };
+    on_finger_down([this] {
+        if (enabled && !opened_) open();
+    });
 }
 
 Image& GiftBox::add_part(const std::string& part, double width, double opacity) {

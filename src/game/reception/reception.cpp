@@ -109,18 +109,9 @@ void Reception::add_patient() {
 
 void Reception::add_speech_bubble() {
     destroy_item("dialog");
-    auto& bubble = add_item("dialog", front_.add<SpeechBubble>(core, *practice_.disease));
-    dialog_ = bubble;
-    bubble.set_position({centre.x + 40, floor_ - 280});
-    bubble.on_touch = [this, &bubble](const Touch& touch) {
-        if (touch.began() && !bubble.busy()) bubble_tapped();
-        return true;
-    };
-    bubble.timers["dialog"] = bubble.after(1500ms, [&bubble] {
-        if (!bubble.busy()) bubble.alpha = 1;
-        bubble.show();
-        bubble.timers["dialog_show"] = bubble.every(10s, [&bubble] { bubble.show(); });
-    });
+    dialog_ = add_item("dialog", front_.add<SpeechBubble>(core, *practice_.disease));
+    dialog_->set_position({centre.x + 40, floor_ - 280});
+    dialog_->on_finger_down([this] { bubble_tapped(); });
 }
 
 void Reception::dismiss_patient() {
@@ -128,8 +119,11 @@ void Reception::dismiss_patient() {
     if (gift_) gift_->enabled = false;
     patient_->timers["animation"] =
         patient_->after(250ms, [this] { patient_->play_status_animation(); });
-    patient_->timers["go"] =
-        patient_->after(2000ms, [this] { patient_->walk_off().call([this] { new_patient(); }); });
+    patient_->timers["go"] = patient_->after(2000ms, [this] { call_next_patient(); });
+}
+
+void Reception::call_next_patient() {
+    patient_->walk_off().call([this] { new_patient(); });
 }
 
 void Reception::record_lifted(CaseRecord& record) {
@@ -145,6 +139,7 @@ void Reception::record_lifted(CaseRecord& record) {
 }
 
 void Reception::bubble_tapped() {
+    if (dialog_->busy()) return;
     core.sounds.buttonSound();
     shut_scene();
     ui_effects::press(*dialog_).call([this] { leave_for_room(); });

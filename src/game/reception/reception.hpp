@@ -33,6 +33,7 @@ private:
     void add_patient();
     void add_speech_bubble();
     void dismiss_patient();
+    void call_next_patient();
 
     void record_lifted(CaseRecord& record);
     void bubble_tapped();

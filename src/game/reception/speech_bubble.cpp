@@ -10,6 +10,13 @@ SpeechBubble::SpeechBubble(Group& parent, Core& core, Disease disease) : Object(
     add_image("icon", *this, {std::string(room_for(disease).icon), 56, 56, 0, -5});
     set_reference_point({0.1, 1});
     alpha = 0;
+    timers["dialog"] = after(1500ms, [this] { appear(); });
+}
+
+void SpeechBubble::appear() {
+    if (!busy()) alpha = 1;
+    show();
+    timers["dialog_show"] = every(10s, [this] { show(); });
 }
 
 void SpeechBubble::show() {

@@ -5,7 +5,8 @@
 
 namespace zarvelo {
 
-/// Shows what the patient has come for. It is transparent until it is first shown.
+/// Shows what the patient has come for. It appears once they have walked in, and then bounces
+/// now and again.
 class SpeechBubble : public Object {
 public:
     SpeechBubble(Group& parent, Core& core, Disease disease);
@@ -19,6 +20,9 @@ public:
     void unhide();
     /// Shrinks it into its tail.
     Tween vanish();
+
+private:
+    void appear();
 };
 
 }  // namespace zarvelo

@@ -113,6 +113,13 @@ void Node::swallow_touches() {
     on_touch = [](const Touch&) { return true; };
 }
 
+void Node::on_finger_down(Callback action) {
+    on_touch = [action = std::move(action)](const Touch& touch) {
+        if (touch.began()) action();
+        return true;
+    };
+}
+
 Ticket Node::after(Millis delay, Callback action) {
     return platform_.timers.after(*this, delay, std::move(action));
 }

@@ -91,6 +91,8 @@ public:
     bool has_focus() const;
     /// Makes the node consume every touch that reaches it.
     void swallow_touches();
+    /// The same, and runs `action` whenever a finger comes down on it.
+    void on_finger_down(Callback action);
 
     /// Timers that end with the node.
     Ticket after(Millis delay, Callback action);
