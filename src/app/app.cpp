@@ -4,6 +4,7 @@
 
 #include "app/ad_providers.hpp"
 #include "app/back_key.hpp"
+#include "game/reception/scene_shortcuts.hpp"
 
 namespace zarvelo {
 
@@ -36,11 +37,10 @@ void App::start() {
 }
 
 bool App::enter(const std::string& scene) {
-    const auto disease = case_of(scene);
     // The scenes are defined at the start, which a wrong name must not bring forward.
-    if (disease || scene == "menu" || scene == "reception") start();
+    if (case_of(scene) || scene == "menu" || scene == "reception") start();
     if (!platform_.scenes.defined(scene)) return false;
-    if (disease) new_patient(*practice_, platform_.random, true, disease);
+    bring_patient(*practice_, scene);
     platform_.scenes.go_to(scene);
     return true;
 }

@@ -50,6 +50,11 @@ class Drive(unittest.TestCase):
             answers = drive([f"goto {scene}", "wait 3000"], "--debug", "--simulator")
             self.assertEqual(answers, [{"scene": scene, "errors": [], "missing": []}] * 2)
 
+    def test_the_rubber_bands_room_is_entered_with_brackets_to_put_them_on(self):
+        nodes = drive(["goto orthodontist_3", "down 160 100", "up 160 100", "look"])[-1]["nodes"]
+        brackets = [node for node in nodes if "character/bracket" in node.get("image", "")]
+        self.assertIn(len(brackets), (8, 16))
+
     def test_runs_repeat_and_a_shot_has_the_screens_pixels(self):
         with tempfile.TemporaryDirectory() as folder:
             shots = [Path(folder, "a shot.png"), Path(folder, "b.png")]

@@ -5,6 +5,27 @@
 #include "platform/text/text.hpp"
 
 namespace zarvelo {
+namespace {
+
+void fit_braces(Patient& patient) {
+    for (const Slot slot : all_slots) {
+        if (!patient.brackets_needed(jaw_of_slot(slot))) continue;
+        patient.tooth[slot].set(ToothLayer::glue);
+        patient.tooth[slot].set(ToothLayer::bracket);
+    }
+    patient.wire_top = patient.top_brackets_needed;
+    patient.wire_bottom = patient.bottom_brackets_needed;
+}
+
+}  // namespace
+
+void bring_patient(Practice& practice, std::string_view scene) {
+    const auto disease = case_of(scene);
+    if (!disease) return;
+    Patient& patient = new_patient(practice, practice.core.platform.random, true, disease);
+    // Rubber bands hold only on the brackets of the room before.
+    if (scene == "orthodontist_3") fit_braces(patient);
+}
 
 void add_scene_shortcuts(Group& parent, Practice& practice) {
     Platform& platform = parent.platform();
@@ -19,7 +40,7 @@ void add_scene_shortcuts(Group& parent, Practice& practice) {
                          TextStyle{.font = system_font_bold, .size = 15, .color = black});
         button.on_touch = [&platform, &practice, scene](const Touch& touch) {
             if (touch.phase == Touch::Phase::ended) {
-                new_patient(practice, platform.random, true, scene.disease);
+                bring_patient(practice, scene.name);
                 platform.scenes.go_to(std::string(scene.name), Core::effect_next,
                                       Core::effect_time);
             }
