@@ -44,14 +44,13 @@ Blender::Blender(Group& parent, Core& core, int paste_colour)
 
     // The hinge.
     cap_.set_reference_point({67.0 / 70, 5.0 / 6});
-    cap_.on_touch = [this](const Touch& touch) {
-        if (touch.began() && is_open_) {
+    cap_.on_finger_down([this] {
+        if (is_open_) {
             close_cap();
-        } else if (touch.began()) {
+        } else {
             open_cap();
         }
-        return true;
-    };
+    });
 
     show_button(false);
     button_.on_touch = [this](const Touch& touch) {

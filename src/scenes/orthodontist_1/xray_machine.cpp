@@ -36,10 +36,9 @@ XrayMachine::XrayMachine(Group& parent, PatientRoom& room, XrayPicture& picture)
         if (enabled_) button_touched(touch);
         return true;
     };
-    overlay_.on_touch = [this](const Touch& touch) {
-        if (touch.began() && beam && beam->sweeping() && beam->is_line_centered()) take_picture();
-        return true;
-    };
+    overlay_.on_finger_down([this] {
+        if (beam && beam->sweeping() && beam->is_line_centered()) take_picture();
+    });
     listen<Frame>([this](const Frame&) { picture_.show_through(*this); });
     arrive();
 }

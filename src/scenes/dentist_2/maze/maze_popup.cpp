@@ -81,12 +81,9 @@ Image& MazePopup::add_tooth() {
 
 void MazePopup::open() {
     dialog.visible = false;
-    dialog.set_scale(0.01);
-    darkness.transition = animate(darkness)
-                              .to({.alpha = 1}, 300ms, easing::in_sine)
-                              .call([this] { ui_effects::pop(dialog, 200ms); })
-                              .wait(200ms)
-                              .call([this] { core.sounds.play_sound("popup_menu"); });
+    darkness.transition = animate(darkness).to({.alpha = 1}, 300ms, easing::in_sine).call([this] {
+        pop_up_card(*this, dialog);
+    });
 }
 
 void MazePopup::catch_germ() {
