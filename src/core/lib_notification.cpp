@@ -23,6 +23,7 @@ Pace pace_of(const Settings& settings) {
 
 std::vector<seconds> delays_of(const Settings& settings) {
     std::vector<seconds> delays;
+    delays.reserve(std::size(days_ahead));
     for (const int days : days_ahead) {
         delays.push_back(settings.debug ? 20s * (std::ssize(delays) + 1) : 24h * days);
     }

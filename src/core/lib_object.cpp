@@ -91,15 +91,15 @@ Random& Object::random() const {
     return platform().random;
 }
 
-void Object::file_item(std::string key, Node& node) {
+void Object::file_item(const std::string& key, Node& node) {
     // Short-lived items would otherwise leave their names behind for as long as the object lives.
     std::erase_if(items, [](const auto& entry) { return !entry.second; });
     node.name = key;
-    items[std::move(key)] = node;
+    items[key] = node;
 }
 
-Image& Object::add_image(std::string key, Group& parent, const ImageDefinition& definition) {
-    return add_item(std::move(key), zarvelo::add_image(parent, definition));
+Image& Object::add_image(const std::string& key, Group& parent, const ImageDefinition& definition) {
+    return add_item(key, zarvelo::add_image(parent, definition));
 }
 
 Group& Object::add_layer(const std::string& key) {

@@ -65,11 +65,11 @@ public:
 
     /// Files `node` in `items`. An item that had the name stays on the display, unfiled.
     template <std::derived_from<Node> T>
-    T& add_item(std::string key, T& node) {
-        file_item(std::move(key), node);
+    T& add_item(const std::string& key, T& node) {
+        file_item(key, node);
         return node;
     }
-    Image& add_image(std::string key, Group& parent, const ImageDefinition& definition);
+    Image& add_image(const std::string& key, Group& parent, const ImageDefinition& definition);
     /// A new group in front of the object's children. A name that is taken gives its layer.
     Group& add_layer(const std::string& key);
     /// A new group in the named layer, which is made if need be, or else in the object itself. A
@@ -108,7 +108,7 @@ protected:
     Random& random() const;
 
 private:
-    void file_item(std::string key, Node& node);
+    void file_item(const std::string& key, Node& node);
     void pause_item(const std::string& key, Node& item, bool paused);
     void on_remove() final;
 

@@ -29,7 +29,7 @@ void for_each_crossing(std::span<const Point> polygon, double y, auto visit) {
 /// The outline with a detour around the content area, which swaps its inside and its outside.
 Polygon inside_out(std::span<const Point> polygon) {
     const auto [width, height] = Screen::content;
-    const Polygon frame{{0, 0}, {width, 0}, {width, height}, {0, height}, {0, 0}};
+    Polygon frame{{0, 0}, {width, 0}, {width, height}, {0, height}, {0, 0}};
     if (polygon.empty()) return frame;
 
     const auto nearest =

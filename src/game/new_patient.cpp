@@ -62,7 +62,7 @@ void spoil_teeth(Patient& patient, ToothLayer problem, int count, Random& random
     using enum ToothLayer;
     for (int i = 0; i < count; ++i) {
         Tooth& spoilt = patient.tooth[draw_until(random, 1, slot_count, [&](Slot slot) {
-            return !patient.tooth[slot].has(sad) && !(problem == black && slot == 9);
+            return !patient.tooth[slot].has(sad) && (problem != black || slot != 9);
         })];
         spoilt = {tooth, tooth_orange, sad, problem};
         if (problem != black) spoilt.set(yellow);

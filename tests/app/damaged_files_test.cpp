@@ -109,7 +109,7 @@ const Damage damages[] = {
      gives_way_to([](const fs::path& file) { fs::create_symlink("/dev/zero", file); })},
     {"a_pipe_for_a_draft", gives_way_to([](const fs::path& file) { make_pipe(draft_of(file)); })},
     {"a_draft_that_links_to_the_stars", gives_way_to([](const fs::path& file) {
-         fs::create_symlink(file.parent_path() / StarStore::_FILENAME, draft_of(file));
+         fs::create_symlink(file.parent_path() / StarStore::FILENAME, draft_of(file));
      })},
     {"unreadable", [](const fs::path& file) { fs::permissions(file, fs::perms::none); }},
     {"in_a_read_only_folder",

@@ -58,7 +58,7 @@ Live least_of(const Live& a, const Live& b) {
 }
 
 GameSetup with_stars(GameSetup options, const TemporaryDirectory& documents) {
-    Files("", documents.path()).write(StarStore::_FILENAME, R"({"coins": 8})");
+    Files("", documents.path()).write(StarStore::FILENAME, R"({"coins": 8})");
     options.setup.documents = documents.path();
     return options;
 }

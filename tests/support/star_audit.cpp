@@ -48,7 +48,7 @@ void StarAudit::close_visit() {
 
 void StarAudit::compare() const {
     EXPECT_EQ(game_.practice.lib_coins.get_coins(), stars_) << "entering " << game_.scene_name();
-    EXPECT_EQ(utils::loadTable(game_.core, StarStore::_FILENAME),
+    EXPECT_EQ(utils::loadTable(game_.core, StarStore::FILENAME),
               (nlohmann::json{{"coins", stars_}}));
 }
 

@@ -11,7 +11,7 @@ namespace zarvelo {
 namespace {
 
 int within_range(double count) {
-    return static_cast<int>(std::clamp<double>(count, 0, StarStore::_MAX_COINS));
+    return static_cast<int>(std::clamp<double>(count, 0, StarStore::MAX_COINS));
 }
 
 }  // namespace
@@ -23,9 +23,9 @@ void StarStore::init() {
 
 int StarStore::_load_coins() {
     if (unsaved_) return set_coins(_coins);
-    if (!utils::fileExists(core_, _FILENAME)) return set_coins(_STARTING_COINS);
+    if (!utils::fileExists(core_, FILENAME)) return set_coins(STARTING_COINS);
 
-    const Json file = utils::loadTable(core_, _FILENAME).value_or(Json{});
+    const Json file = utils::loadTable(core_, FILENAME).value_or(Json{});
     _coins = within_range(json::number(file, "coins").value_or(0));
     promised_ = within_range(json::number(file, "promised").value_or(0));
     print_("loaded {}", _coins);
@@ -36,7 +36,7 @@ int StarStore::_load_coins() {
 void StarStore::_save_coins() {
     Json file{{"coins", _coins}};
     if (promised_ > 0) file["promised"] = promised_;
-    unsaved_ = !utils::saveTable(core_, file, _FILENAME);
+    unsaved_ = !utils::saveTable(core_, file, FILENAME);
     print_("saved {}", _coins);
 }
 

@@ -5,12 +5,12 @@
 namespace zarvelo {
 
 /// The player's stars, which the file and the functions call coins. The count is always a whole
-/// number from 0 to `_MAX_COINS`, and every change is saved at once.
+/// number from 0 to `MAX_COINS`, and every change is saved at once.
 class StarStore {
 public:
-    static constexpr const char* _FILENAME = "coins.dat";
-    static constexpr int _MAX_COINS = 999'999;
-    static constexpr int _STARTING_COINS = 0;
+    static constexpr const char* FILENAME = "coins.dat";
+    static constexpr int MAX_COINS = 999'999;
+    static constexpr int STARTING_COINS = 0;
 
     explicit StarStore(Core& core) : core_(core), print_(core, "LIB_COINS") {}
 

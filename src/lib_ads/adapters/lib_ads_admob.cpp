@@ -45,7 +45,7 @@ AdmobPlugin::Request Admob::request(const Hook& hook) const {
 MorvikLib::Values Admob::request_words(const Hook& hook, MorvikLib::Value not_for_children) const {
     using Value = MorvikLib::Value;
     return {*hook.pid, settings().ads_test_mode ? "test" : "production",
-            settings().child_directed ? Value("child_directed") : not_for_children,
+            settings().child_directed ? Value("child_directed") : std::move(not_for_children),
             settings().dff ? Value("dff") : absent};
 }
 

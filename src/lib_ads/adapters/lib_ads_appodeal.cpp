@@ -25,9 +25,9 @@ constexpr std::array table{
 
 std::vector<std::string> supported_types(const InitParams& params) {
     std::vector<std::string> types;
-    if (params.types.contains(AdType::banner)) types.push_back("banner");
-    if (params.types.contains(AdType::interstitial)) types.push_back("interstitial");
-    if (params.types.contains(AdType::rewarded_video)) types.push_back("rewardedVideo");
+    if (params.types.contains(AdType::banner)) types.emplace_back("banner");
+    if (params.types.contains(AdType::interstitial)) types.emplace_back("interstitial");
+    if (params.types.contains(AdType::rewarded_video)) types.emplace_back("rewardedVideo");
     return types;
 }
 

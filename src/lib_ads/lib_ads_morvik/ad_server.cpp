@@ -22,7 +22,7 @@ AdServer::AdServer(const Core& core, std::string advertising_id)
     : advertising_id(std::move(advertising_id)),
       aaid(asku("")),
       scheme(core.morvik_settings.network_mode),
-      _AD_REQUEST_URL(scheme + core.morvik_settings.hosts.ads + "/morvik_xp.php"),
+      AD_REQUEST_URL(scheme + core.morvik_settings.hosts.ads + "/morvik_xp.php"),
       image_suffix(utils::getSuffix(core).suffix),
       view_size(view_size_of(core)),
       core_(core) {}
@@ -33,14 +33,14 @@ std::string AdServer::asku(std::string_view sku) const {
 
 std::string AdServer::request_url(std::string_view app_id) const {
     const Settings& settings = core_.morvik_settings;
-    return fmt::format("{}?o={}&s={}&aaid={}&w={}&h={}&a={}&q={}{}", _AD_REQUEST_URL,
+    return fmt::format("{}?o={}&s={}&aaid={}&w={}&h={}&a={}&q={}{}", AD_REQUEST_URL,
                        settings.orientation, name_of(settings.targetPlatform), aaid,
                        number_text(view_size.width), number_text(view_size.height), app_id,
                        image_suffix, version_query(core_));
 }
 
 std::string AdServer::referrer_url() const {
-    return _AD_REQUEST_URL + "?ref=ref&asku=" + asku(core_.morvik_settings.sku);
+    return AD_REQUEST_URL + "?ref=ref&asku=" + asku(core_.morvik_settings.sku);
 }
 
 std::optional<std::string> AdServer::ping_query(MorvikAdsEvent::Status status,

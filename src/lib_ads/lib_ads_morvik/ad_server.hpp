@@ -27,7 +27,7 @@ public:
     const std::string advertising_id;
     const std::string aaid;
     const std::string scheme;
-    const std::string _AD_REQUEST_URL;
+    const std::string AD_REQUEST_URL;
     /// "-hd" or empty.
     const std::string_view image_suffix;
     /// What creatives are asked for, and laid out in.

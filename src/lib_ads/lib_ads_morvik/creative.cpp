@@ -141,6 +141,7 @@ void Creative::open(CreativeView& view) {
     notify(Status::displayed, serving_);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy outlives the call
 void Creative::notify(Status status, Serving serving, MorvikAdsEvent::Extras extras) {
     core_.platform.events.dispatch(MorvikAdsEvent{status, serving.request_id, std::move(extras)});
     notify_ad_server(status, serving);

@@ -17,7 +17,8 @@ std::string keep_hidden_label(const LibAds& lib_ads) {
     return fmt::format("Keep banner hidden {}", lib_ads.keep_banner_hidden);
 }
 
-void on_video_event(LibAds& lib_ads, Weak<PushButton> button, const RewardedVideoEvent& event) {
+void on_video_event(LibAds& lib_ads, const Weak<PushButton>& button,
+                    const RewardedVideoEvent& event) {
     bool ready = event.success;
     if (event.action == AdAction::playback_ended) {
         lib_ads.state.core.platform.alerts.show(
@@ -52,7 +53,7 @@ DebugPanel::DebugPanel(Group& parent, LibAds& lib_ads) : Group(parent), lib_ads_
 }
 
 PushButton& DebugPanel::add_button(const std::string& label, Callback action) {
-    PushButton& button =
+    auto& button =
         add<PushButton>(ButtonLabel{.label = label, .font = system_font}, std::move(action));
     button.y = next_y_;
     next_y_ += 25;

@@ -71,6 +71,7 @@ bool Providers::offers(const Hook& hook) const {
     return lib && lib->offers(hook.ty);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy outlives the call
 void Providers::load(Hook hook) const {
     if (!offers(hook)) return;
     print_("loading from provider: {}", hook.p);
@@ -85,6 +86,7 @@ void Providers::load(Hook hook) const {
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy outlives the call
 void Providers::show(Hook hook) const {
     if (!offers(hook)) return;
     print_("showing from provider: {}", hook.p);

@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view page_start{"OggS\0", 5};
 constexpr std::size_t samples_at = 6;
 constexpr std::size_t header_size = 27;
-constexpr std::streamoff max_page_size = header_size + 255 + 255 * 255;
+constexpr std::streamoff max_page_size = header_size + 255 + std::size_t{255} * 255;
 
 // The first page holds one segment, which describes the stream.
 constexpr std::string_view vorbis_start = "\x01vorbis";

@@ -9,7 +9,11 @@
 namespace zarvelo {
 
 ReminderFile::~ReminderFile() {
-    if (saving_.running()) save();
+    try {
+        if (saving_.running()) save();
+    } catch (...) {
+        // The plan is made again at every start, so losing this one must not end the program.
+    }
 }
 
 void ReminderFile::cancel_all() {

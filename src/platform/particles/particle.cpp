@@ -53,7 +53,7 @@ bool Particle::step(const ParticleType& type) {
     alpha += (fading_out ? type.fade_out_speed : type.fade_in_speed) * dt;
     alpha = std::clamp(alpha, 0.0, type.max_alpha);
 
-    return !reached(age_, type.life) && !(fading_out && alpha == 0);
+    return !reached(age_, type.life) && (!fading_out || alpha != 0);
 }
 
 }  // namespace zarvelo

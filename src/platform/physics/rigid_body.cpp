@@ -99,6 +99,7 @@ RigidBody::~RigidBody() {
 }
 
 RigidBody& RigidBody::of(b2Fixture& fixture) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer
     return *reinterpret_cast<RigidBody*>(fixture.GetBody()->GetUserData().pointer);
 }
 

@@ -19,7 +19,9 @@ public:
     Pixel mean() const { return {share(r_), share(g_), share(b_), share(a_)}; }
 
 private:
-    std::uint8_t share(double sum) const { return static_cast<std::uint8_t>(sum / weight_ + 0.5); }
+    std::uint8_t share(double sum) const {
+        return static_cast<std::uint8_t>(std::lround(sum / weight_));
+    }
 
     double r_ = 0, g_ = 0, b_ = 0, a_ = 0, weight_ = 0;
 };
@@ -52,7 +54,7 @@ bool Bitmap::opaque() const {
 Bounds Bitmap::inked() const {
     Bounds bounds;
     for (int y = 0; y < height; ++y) {
-        const Pixel* row = &pixels[y * width];
+        const Pixel* row = &pixels[static_cast<std::size_t>(y) * width];
         int left = 0, right = width;
         while (left < right && row[left].a == 0) ++left;
         while (left < right && row[right - 1].a == 0) --right;

@@ -74,7 +74,7 @@ public:
         if (!surface) return;
 
         Coverage strip(surface->w, surface->h);
-        for (int row = 0; row < strip.height; ++row) {
+        for (std::ptrdiff_t row = 0; row < strip.height; ++row) {
             std::copy_n(static_cast<const std::uint8_t*>(surface->pixels) + row * surface->pitch,
                         strip.width, strip.values.begin() + row * strip.width);
         }

@@ -60,9 +60,9 @@ AlertView::AlertView(Group& parent, const Alert& alert, Alerts::Listener answer)
     veil.hit_testable = true;
     animate(veil).to({.alpha = 1}, 150ms);
 
-    Group& card = add<Group>();
-    Group& paper = card.add<Group>();
-    Group& contents = card.add<Group>();
+    auto& card = add<Group>();
+    auto& paper = card.add<Group>();
+    auto& contents = card.add<Group>();
     const double texts_end = add_texts(contents, alert, padding);
     const double height = add_buttons(contents, alert.buttons, texts_end + gap) - gap + padding;
     contents.y = -height / 2;

@@ -24,7 +24,7 @@ PushButton::PushButton(Group& parent, Callback on_release)
 
 PushButton::PushButton(Group& parent, const ButtonImages& look, Callback on_release)
     : PushButton(parent, std::move(on_release)) {
-    Image& face = add<Image>(look.image, look.size);
+    auto& face = add<Image>(look.image, look.size);
     show_pressed_ = [&face, look](bool pressed) {
         face.set_image(pressed && !look.pressed_image.empty() ? look.pressed_image : look.image);
     };
@@ -35,7 +35,7 @@ PushButton::PushButton(Group& parent, const ButtonLabel& look, Callback on_relea
     name = look.label;
     add<Rect>(look.size, edge_color).corner_radius = look.corner_radius;
 
-    Group& top = add<Group>();
+    auto& top = add<Group>();
     const Size size{look.size.width - 2 * edge_width, look.size.height - 2 * edge_width - travel};
     top.add<Rect>(size, slab_color).corner_radius = std::max(look.corner_radius - edge_width, 0.0);
     label_ = &top.add<Text>(look.label, TextStyle{.font = look.font, .size = look.font_size});

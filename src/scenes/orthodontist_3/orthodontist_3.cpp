@@ -12,7 +12,7 @@ Orthodontist3::Orthodontist3(Group& parent, Practice& practice)
                                 patient.record.braced_teeth() * 50ms)),
       selection(add_item("selection", front.add<Selection>(core))) {
     for (int colour = 1; colour <= colour_count; ++colour) {
-        Rubber& rubber = front.add<Rubber>(*this, colour, home_of(colour));
+        auto& rubber = front.add<Rubber>(*this, colour, home_of(colour));
         rubbers_.push_back(&add_item(fmt::format("rubber_{}", colour), rubber));
     }
     watch_taps_on_teeth();
