@@ -120,7 +120,7 @@ std::string in_thousands(double count) {
     constexpr double most = 1e14 - 1;
     std::string text = number_text(std::min(std::abs(count), most));
     std::size_t end = std::min(text.find_first_not_of("0123456789"), text.size());
-    while (end > 3) text.insert(end -= 3, " ");
+    while (end > 3) text.insert(end -= 3, 1, ' ');
     return count < 0 ? "-" + text : text;
 }
 
