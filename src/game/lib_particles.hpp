@@ -14,7 +14,7 @@ public:
     void play();
 
 private:
-    Emitter& add_shower(std::string key, std::string_view image);
+    Emitter& add_shower(const std::string& key, std::string_view image);
 
     Emitter& win_1_ = add_shower("win_emmiter_1", "images/ui/particle_02.png");
     Emitter& win_2_ = add_shower("win_emmiter_2", "images/ui/particle_01.png");

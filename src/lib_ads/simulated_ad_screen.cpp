@@ -41,13 +41,13 @@ SimulatedAdScreen::SimulatedAdScreen(Group& parent, Core& core, AdType ad_type,
     }
 }
 
-Text& SimulatedAdScreen::add_label(std::string key, std::string text, double font_size,
+Text& SimulatedAdScreen::add_label(const std::string& key, std::string text, double font_size,
                                    Point position) {
     Text& label =
         add<Text>(std::move(text), TextStyle{.font = system_font_bold, .size = font_size});
     label.color = black;
     label.set_position(position);
-    return add_item(std::move(key), label);
+    return add_item(key, label);
 }
 
 void SimulatedAdScreen::play() {

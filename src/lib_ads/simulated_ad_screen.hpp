@@ -25,7 +25,7 @@ private:
         bool square;
     };
 
-    Text& add_label(std::string key, std::string text, double font_size, Point position);
+    Text& add_label(const std::string& key, std::string text, double font_size, Point position);
     void play();
     void load_video_content();
     void load_static_content();

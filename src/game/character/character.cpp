@@ -24,9 +24,10 @@ PatientView& add_view(Character& character, const std::string& key, const Patien
     return view;
 }
 
-Image& add_mouth_part(Character& character, std::string key, const ImageDefinition& picture) {
+Image& add_mouth_part(Character& character, const std::string& key,
+                      const ImageDefinition& picture) {
     PatientView& view = character.opened;
-    return view.put_in_mouth(character.add_image(std::move(key), view, picture));
+    return view.put_in_mouth(character.add_image(key, view, picture));
 }
 
 }  // namespace

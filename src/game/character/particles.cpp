@@ -42,14 +42,13 @@ constexpr ParticleType bubble =
 }  // namespace
 
 Character::Emitters Character::init_particles() {
-    const auto emitter = [this](std::string key, Group& parent, Point place,
+    const auto emitter = [this](const std::string& key, Group& parent, Point place,
                                 const ParticleType& type, Emission emission) -> Emitter& {
-        return add_item(std::move(key),
+        return add_item(key,
                         placed(parent.add<Emitter>(type, emission), {.x = place.x, .y = place.y}));
     };
-    const auto crumbs = [&](std::string key, std::string_view image) -> Emitter& {
-        return emitter(std::move(key), *this, {}, speck(image, 5, 400ms, 10, 360, 250ms),
-                       stroke_burst);
+    const auto crumbs = [&](const std::string& key, std::string_view image) -> Emitter& {
+        return emitter(key, *this, {}, speck(image, 5, 400ms, 10, 360, 250ms), stroke_burst);
     };
     return {
         .breath = emitter("breath_emmiter", *this, {0, 40}, breath,

@@ -20,7 +20,7 @@ Image& Character::add_tooth(Slot slot, ToothLayer layer) {
     const int number = static_cast<int>(layer);
     std::string key = layer == ToothLayer::glue ? fmt::format("glue_{}", slot)
                                                 : fmt::format("tooth_{}_{}", slot, number);
-    Image& image = add_image(std::move(key), jaw(jaw_of_slot(slot)), tooth_picture(slot, layer));
+    Image& image = add_image(key, jaw(jaw_of_slot(slot)), tooth_picture(slot, layer));
     teeth_[slot].layers[number] = {.image = image};
     record.tooth[slot].set(layer);
     return image;

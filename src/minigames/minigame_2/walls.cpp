@@ -19,9 +19,8 @@ BubbleWalls::BubbleWalls(Group& parent, Core& core)
     left.rotation = right.rotation = -0.1;
 }
 
-Wall& BubbleWalls::add_wall(std::string key, Point centre, Size size) {
-    return add_item(std::move(key),
-                    add<Wall>(Bounds::around(centre, size), BodyDefinition{.bounce = 0.1}));
+Wall& BubbleWalls::add_wall(const std::string& key, Point centre, Size size) {
+    return add_item(key, add<Wall>(Bounds::around(centre, size), BodyDefinition{.bounce = 0.1}));
 }
 
 void BubbleWalls::lower_top(bool lowered) {

@@ -25,7 +25,7 @@ public:
     Bounds room() const;
 
 private:
-    Wall& add_wall(std::string key, Point centre, Size size);
+    Wall& add_wall(const std::string& key, Point centre, Size size);
 };
 
 }  // namespace zarvelo

@@ -49,9 +49,9 @@ ArchWire::ArchWire(Group& parent, PatientRoom& room, Jaw jaw, ProgressBar& bar)
 }
 
 // All three lie just where the fitted wire will.
-Image& ArchWire::add_arch(std::string key, std::string_view picture) {
+Image& ArchWire::add_arch(const std::string& key, std::string_view picture) {
     const bool top = jaw_ == Jaw::top;
-    return add_image(std::move(key), *this,
+    return add_image(key, *this,
                      {.image = fmt::format("images/orthodontist/{}.png", picture),
                       .width = length,
                       .height = 24,
