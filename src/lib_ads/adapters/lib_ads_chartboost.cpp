@@ -59,11 +59,13 @@ void Chartboost::show_rewarded_video(const Hook& hook) {
 }
 
 void Chartboost::on_pause(bool paused) {
+    if (!follows_app()) return;
     print("pause_chartboost {}", paused);
     if (morvikLib_) morvikLib_->Chartboost(paused ? "on_pause" : "on_resume");
 }
 
 void Chartboost::on_destroy() {
+    if (!follows_app()) return;
     print("destroy chartboost");
     if (morvikLib_) morvikLib_->Chartboost("destroy");
 }

@@ -39,6 +39,8 @@ private:
     bool set_up(const InitParams& params) override;
     bool video_ready(const Hook&) override { return plugin && plugin->is_video_loaded(); }
     void follow_app(SystemEvent::Type type) override;
+    /// The plugin, and any backend on iOS, follows the app by itself.
+    bool follows_app() const { return !plugin && !on_itunes(); }
 
     MorvikLib* const morvikLib_ = windows_library();
 };

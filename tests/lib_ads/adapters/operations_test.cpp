@@ -127,7 +127,9 @@ const Script scripts[]{
         {"show_rewarded_video", "* #rewarded_show is_video_loaded() READY:true show_video()"},
         {"show_rewarded_video -stock", "* #rewarded_show is_video_loaded() READY:false"},
         {"show_rewarded_video -extras", "* #rewarded_show"},
-        {"suspend", "'applicationSuspend' 'pause_chartboost true'"}}},
+        {"suspend", "'applicationSuspend'"},
+        {"resume", "'applicationResume'"},
+        {"exit", "'applicationExit'"}}},
     {"chartboost_on_windows", "chartboost", {
         {"init", "* #init"},
         {"load_interstitial", "* #interstitial_load Chartboost.load"},
