@@ -24,7 +24,8 @@ public:
                                  {.key = "inmobi",
                                   .event_name = "InMobiEvent",
                                   .types = {banner, interstitial, rewarded_video},
-                                  .table = table}) {}
+                                  .table = table,
+                                  .announces_readiness_check = false}) {}
 
     void load_interstitial(const Hook& hook) override {
         if (begin(op::load_interstitial, hook.pid)) plugin->load_interstitial(*hook.pid);

@@ -23,7 +23,8 @@ public:
                         {.key = "ironsource",
                          .event_name = "IronsourceEvent",
                          .types = {interstitial, rewarded_video},
-                         .table = table}) {}
+                         .table = table,
+                         .announces_readiness_check = false}) {}
 
     void show_interstitial(const Hook& hook) override {
         if (!begin(op::show_interstitial)) return;

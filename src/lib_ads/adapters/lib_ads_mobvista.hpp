@@ -27,7 +27,8 @@ public:
                          .event_name = "MobvistaEvent",
                          .types = {interstitial, interstitial_video, rewarded_video},
                          .table = table,
-                         .dump_name = "MOBVISTA NATIVE"}) {}
+                         .dump_name = "MOBVISTA NATIVE",
+                         .announces_readiness_check = false}) {}
 
     void load_interstitial(const Hook& hook) override {
         if (begin(op::load_interstitial, hook.sid)) plugin->load_interstitial(*hook.sid);
