@@ -34,6 +34,8 @@ TEST_F(Stars, WhateverTheFileHoldsTheCountIsAWholeNumberInRange) {
         {R"({"coins":NaN})", 0},
         {R"({"coins":4,"promised":-9})", 4},
         {R"({"coins":999998,"promised":1e99})", 999'999},
+        {R"({"coins":4,"promised":2,"deposit":5})", 11},
+        {R"({"coins":4,"deposit":-5})", 4},
         {R"({"coi)", 0},
         {"[5]", 0},
         {"", 0},
@@ -60,6 +62,19 @@ TEST_F(Stars, ASaveThatFailsKeepsTheOldFileAndLosesNoStar) {
     ASSERT_EQ(rmdir(draft.c_str()), 0);
     add_counter();
     EXPECT_EQ(file(), R"({"coins":6})");
+}
+
+TEST_F(Stars, ADepositIsNotedInTheFileAndComesBackUnlessItIsSpent) {
+    for (const bool spent : {false, true}) {
+        store.set_coins(4);
+        StarCounter& counter = add_counter();
+        counter.take_deposit(6);
+        EXPECT_EQ(shown(), "0");
+        EXPECT_EQ(file(), R"({"coins":0,"deposit":4})");
+        if (spent) store.spend_deposit();
+        counter.destroy();
+        EXPECT_EQ(file(), spent ? R"({"coins":0})" : R"({"coins":4})");
+    }
 }
 
 TEST_F(Stars, AnAddedStarIsSavedAtOnceShownWhenItLandsAndFollowedByTheEyes) {

@@ -1,6 +1,8 @@
 #include "game/lib_coins/minigame_dialog.hpp"
 #include "game/lib_ui/game_over_popup.hpp"
 #include "game/lib_ui/scene_buttons.hpp"
+#include "platform/storage/locations.hpp"
+#include "platform/text/text.hpp"
 #include "support/bubble_player.hpp"
 
 namespace zarvelo {
@@ -90,6 +92,35 @@ TEST_F(MinigameFrame, BackCannotUndoAPaidReplayAndThePopupLetsThePatientWin) {
     BubblePlayer second_run(*this);
     second_run.lose_run();
     second_run.leave();
+}
+
+// A game that is killed leaves its files as they are, and starts again from them.
+TEST(PaidReplay, SpendsTheStarsWhenTheRunBeginsHoweverTheGameEnds) {
+    for (const Millis moment : {0ms, 600ms, 1150ms, 1250ms}) {
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << moment.count() << (killed ? " killed" : " left"));
+            const TemporaryDirectory documents;
+            TestGame game({.setup = {.documents = documents.path()}});
+            game.practice.lib_coins.set_coins(20);
+            game.enter("minigame_2");
+            BubblePlayer(game).lose_run();
+            GameOverPopup& popup = *game.scene<Minigame2>().game_over;
+            game.tap(popup.replay_button);
+            game.wait(2s);
+            game.tap(popup.popup->confirm_button);
+            ASSERT_TRUE(game.wait_until([&] { return game.practice.lib_coins.get_coins() < 20; }));
+            game.wait(moment);
+
+            std::optional<TestGame> restarted;
+            if (killed) restarted.emplace(GameSetup{.setup = {.documents = documents.path()}});
+            TestGame& after = killed ? *restarted : game;
+            after.enter("reception");
+            const int stars = moment > 1200ms ? 14 : 20;
+            EXPECT_EQ(after.node<Text>("coins").text(), std::to_string(stars));
+            EXPECT_EQ(after.platform.files.read("coins.dat"),
+                      fmt::format(R"({{"coins":{}}})", stars));
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/mathlib.hpp"
 #include "scenes/dentist_2/tongs.hpp"
 #include "scenes/dentist_visit.hpp"
 #include "support/monkey.hpp"
@@ -148,6 +149,57 @@ TEST_F(SecondDentistRoom, AWallOrLettingGoSendsTheVacuumBack) {
     EXPECT_EQ(heard("dril_game_object_1"), 2);
     player.wait_for(
         "a hint", [&] { return vacuum.scale_x > 1.1; }, 3s);
+}
+
+TEST_F(SecondDentistRoom, AVacuumFlungOntoTheGermStopsAtTheFirstWall) {
+    MazePopup& popup = open_maze(player);
+    Vacuum& vacuum = popup.vacuum;
+    player.pick_up(vacuum);
+    player.speed = 2;
+    player.slide_to(player.finger() + Point{0, 105});
+    ASSERT_TRUE(vacuum.held()) << "the way down the entry is clear in every maze";
+
+    player.move(player.finger() + popup.maze.germ - vacuum.position());
+    const Node& ring = game.node("circle");
+    EXPECT_FALSE(pointInPolygon(popup.maze.outline, ring.position()));
+    EXPECT_LT(ring.y, 0) << "the germ lies far below the first wall";
+    player.put_down(vacuum);
+    EXPECT_EQ(vacuum.position(), Maze::vacuum_start);
+    EXPECT_TRUE(game.node("germ").visible);
+    EXPECT_TRUE(has(4, ToothLayer::hole));
+}
+
+// The vacuum fits at both ends of each of these moves.
+TEST(CavityMaze, AMoveTouchesAWallIfAndOnlyIfItPassesOne) {
+    struct Move {
+        int maze;
+        Point from, to;
+        bool touches;
+    };
+    const Move moves[] = {
+        {1, Maze::vacuum_start, {-69, 19}, false},
+        {2, Maze::vacuum_start, {-69, -50}, false},
+        {3, Maze::vacuum_start, {-69, -77}, false},
+        {1, Maze::vacuum_start, {46, 110}, true},
+        {2, Maze::vacuum_start, {-46, 110}, true},
+        {3, Maze::vacuum_start, {46, 110}, true},
+        {1, {-69, -117}, {-14, -117}, true},
+        {2, {-69, -114}, {-18, -114}, true},
+        // Across the thinnest wall, and across the next.
+        {3, {0, -27}, {0, 21}, true},
+        {3, {0, -27}, {0, -77}, true},
+    };
+    for (const auto& [number, from, to, touches] : moves) {
+        const Maze& maze = mazes[number - 1];
+        SCOPED_TRACE(testing::Message() << number << ": " << to.x << ", " << to.y);
+        ASSERT_TRUE(maze.fits(from) && maze.fits(to));
+        const auto contact = maze.contact(from, to);
+        ASSERT_EQ(contact.has_value(), touches);
+        if (!contact) continue;
+        EXPECT_FALSE(pointInPolygon(maze.outline, contact->wall));
+        EXPECT_NEAR(lengthOf(from, contact->vacuum) + lengthOf(contact->vacuum, to),
+                    lengthOf(from, to), 1e-9);
+    }
 }
 
 TEST_F(SecondDentistRoom, ClosingTheMazeEarlyLeavesTheHoleToBeDrilledAgain) {

@@ -97,5 +97,32 @@ TEST_F(Braces, AWireTakesOneWholeStrokeAlongAJawWithAllItsBrackets) {
     EXPECT_FALSE(room().completed());
 }
 
+TEST_F(Braces, AQuickStrokeThatPassesTheFarEndOnTheArchFitsTheWire) {
+    struct Flick {
+        /// The stroke runs along the guide from `from` to `before` in short moves, and then in one
+        /// to `to`, or to `off` from there.
+        double from, before, to;
+        Point off;
+        bool fits;
+    };
+    const Flick flicks[] = {
+        {-70, 40, 88, {}, true},
+        {-70, 40, 100, {}, true},
+        {70, -40, -100, {}, true},
+        {-70, 40, 40, {60, 80}, false},
+    };
+    for (const auto& [from, before, to, off, fits] : flicks) {
+        SCOPED_TRACE(testing::Message() << from << " to " << to);
+        enter("orthodontist_2");
+        glue_teeth(player, upper_teeth);
+        set_brackets(player, upper_teeth);
+        trace_wire(player, Jaw::top, from, before);
+        player.move(on_guide(player, Jaw::top, to) + off);
+        player.up();
+        EXPECT_EQ(player.record().has_wire(Jaw::top), fits);
+        EXPECT_EQ(heard("zip_tie"), fits ? 1 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace zarvelo

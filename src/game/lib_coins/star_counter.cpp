@@ -162,6 +162,15 @@ Millis StarCounter::gift_coins(int count, Group& group, const StarFlight& flight
 
 void StarCounter::take_coins(int count) {
     store_.take_coins(count);
+    spill(count);
+}
+
+void StarCounter::take_deposit(int count) {
+    store_.take_deposit(count);
+    spill(count);
+}
+
+void StarCounter::spill(int count) {
     update();
     spent_stars_.emission.rate = count / Seconds{LC_E_Stars_take.duration}.count();
     spent_stars_.start_at({collect_x, collect_y});

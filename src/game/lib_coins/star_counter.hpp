@@ -37,6 +37,8 @@ public:
     Millis gift_coins(int count, Group& group, const StarFlight& flight = {});
     /// Takes the stars at once, and lets them fall out of the pill.
     void take_coins(int count = 1);
+    /// The same, for something still to come (`StarStore::take_deposit`).
+    void take_deposit(int count);
 
     /// Slides the counter to the left by its width, or back.
     void show(bool shown = true);
@@ -47,6 +49,8 @@ private:
     void on_destroy() override;
     Image& pop_star(const std::string& key, Group& parent, const StarFlight& flight);
     void land(Image& star);
+    /// Shows the count, and lets `count` stars fall out of the pill.
+    void spill(int count);
 
     StarStore& store_;
     Image& left_;

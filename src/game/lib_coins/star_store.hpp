@@ -28,11 +28,16 @@ public:
     int set_coins(int count = 0);
     int give_coins(int count = 1);
     int take_coins(int count = 1);
+    /// Takes stars for something that is still to come, and notes them in the file. Until
+    /// `spend_deposit`, they are the player's again when the scene or the program ends.
+    int take_deposit(int count);
+    /// What the deposit paid for has come.
+    void spend_deposit();
 
     /// Notes in the file that stars are earned and will be given one by one. Those that have not
     /// been when the scene or the program ends are the player's all the same.
     void promise(int count);
-    /// Gives what is still promised.
+    /// Gives what is still promised, and gives back a deposit.
     void settle();
 
 private:
@@ -40,6 +45,7 @@ private:
     DebugPrinter print_;
     int _coins = 0;
     int promised_ = 0;
+    int deposit_ = 0;
     /// The last write failed, so the file is behind.
     bool unsaved_ = false;
 };

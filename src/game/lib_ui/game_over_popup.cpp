@@ -122,9 +122,11 @@ void GameOverPopup::ask_price() {
 
 void GameOverPopup::pay() {
     darkness.transition = animate(darkness).to({.alpha = 0}, 300ms);
-    star_counter_.take_coins(practice_.minigame_price);
+    // Until the new run begins, the stars come back if the game ends.
+    star_counter_.take_deposit(practice_.minigame_price);
     core.sounds.play_sound("stars_fly");
     timers["next_scene"] = after(1200ms, [this] {
+        practice_.lib_coins.spend_deposit();
         destroy();
         if (replay_callback_) replay_callback_();
     });

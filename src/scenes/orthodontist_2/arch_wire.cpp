@@ -88,7 +88,7 @@ void ArchWire::touched(const Touch& touch) {
 }
 
 void ArchWire::begin_stroke(Point finger) {
-    stroke_ = {.direction = finger.x < 0 ? -1.0 : 1.0, .prev_x = finger.x};
+    stroke_ = {.direction = finger.x < 0 ? -1.0 : 1.0, .prev_x = finger.x, .prev_y = finger.y};
     take_focus();
     room_.patient.set_eyes_target(*this, &move_offset_);
     room_.hint(false);
@@ -98,10 +98,22 @@ void ArchWire::begin_stroke(Point finger) {
 
 void ArchWire::continue_stroke(Point finger) {
     const bool gone_back = (finger.x - stroke_->prev_x) * stroke_->direction > 0;
-    if (gone_back || !on_arch(finger)) return end_stroke();
+    if (gone_back) return end_stroke();
+    // A quick finger can pass the far end within one move, and leave the arch just beyond it.
+    if (const auto far_end = reaches_far_end(finger); far_end && on_arch(*far_end)) return fit();
+    if (!on_arch(finger)) return end_stroke();
     stroke_->prev_x = finger.x;
+    stroke_->prev_y = finger.y;
     line_.mask->x = finger.x + length / 2 * stroke_->direction;
     if (std::abs(line_.mask->x) < near_enough) fit();
+}
+
+std::optional<Point> ArchWire::reaches_far_end(Point finger) const {
+    const double near_side = (near_enough - length / 2) * stroke_->direction;
+    if ((finger.x - near_side) * stroke_->direction >= 0) return std::nullopt;
+    const Point last{stroke_->prev_x, stroke_->prev_y};
+    const double way = std::max((near_side - last.x) / (finger.x - last.x), 0.0);
+    return last + (finger - last) * way;
 }
 
 void ArchWire::end_stroke() {

@@ -20,7 +20,8 @@ private:
     struct Stroke {
         /// The end at which it began: -1 for the left, 1 for the right.
         double direction;
-        double prev_x;
+        /// Where the finger was last.
+        double prev_x, prev_y;
     };
 
     bool covers(Point local, std::vector<Weak<Node>>& listeners) override;
@@ -29,6 +30,9 @@ private:
     void touched(const Touch& touch);
     void begin_stroke(Point finger);
     void continue_stroke(Point finger);
+    /// Where the move from the finger's last place to `finger` comes near enough to the far end,
+    /// if it does.
+    std::optional<Point> reaches_far_end(Point finger) const;
     void end_stroke();
     void fit();
 

@@ -45,15 +45,16 @@ bool Maze::fits(Point vacuum) const {
     return !probe_in_wall(*this, vacuum);
 }
 
+// A quick move can end in a corridor beyond a wall. Such a move is no longer than the maze, so its
+// hundredths lie under 4 px apart, and the thinnest wall is 13 px thick.
 std::optional<Maze::Contact> Maze::contact(Point from, Point to) const {
-    const auto at_goal = probe_in_wall(*this, to);
-    if (!at_goal) return std::nullopt;
     Point place;
     for (int hundredths = 1; hundredths < 100; ++hundredths) {
         place = from + (to - from) * (hundredths / 100.0);
         if (const auto probe = probe_in_wall(*this, place)) return Contact{place, place + *probe};
     }
-    return Contact{place, place + *at_goal};
+    if (const auto at_goal = probe_in_wall(*this, to)) return Contact{place, place + *at_goal};
+    return std::nullopt;
 }
 
 }  // namespace zarvelo

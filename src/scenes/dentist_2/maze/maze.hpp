@@ -25,7 +25,7 @@ struct Maze {
     };
 
     bool fits(Point vacuum) const;
-    /// Nothing, when the vacuum fits at `to`.
+    /// Nothing, when the vacuum gets all the way to `to` without touching a wall.
     std::optional<Contact> contact(Point from, Point to) const;
 };
 
