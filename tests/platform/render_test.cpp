@@ -1,3 +1,5 @@
+#include <png.h>
+
 #include "platform/display/figures.hpp"
 #include "platform/render/codec.hpp"
 #include "platform/render/textures.hpp"
@@ -228,6 +230,53 @@ TEST_F(Render, CapturesOneNodeAndSavesBySuffix) {
     EXPECT_EQ(decode_png(*device.platform.files.read("a.png"))->pixels, capture.pixels);
     EXPECT_THAT(*device.platform.files.read("a.jpg"), testing::StartsWith("\xff\xd8"));
     EXPECT_FALSE(device.shot("/nowhere/a.png"));
+}
+
+/// A PNG file of two pixels in a row, with `bytes` in the given `format` of libpng.
+std::string png_file(png_uint_32 format, const std::vector<std::uint8_t>& bytes,
+                     const std::vector<std::uint8_t>& colour_map = {}) {
+    png_image image{.version = PNG_IMAGE_VERSION, .width = 2, .height = 1, .format = format};
+    image.colormap_entries = colour_map.size() / PNG_IMAGE_SAMPLE_CHANNELS(format);
+    png_alloc_size_t size = 0;
+    png_image_write_get_memory_size(image, size, 0, bytes.data(), 0, colour_map.data());
+    std::string file(size, '\0');
+    EXPECT_TRUE(png_image_write_to_memory(&image, file.data(), &size, 0, bytes.data(), 0,
+                                          colour_map.data()));
+    return file;
+}
+
+TEST(Png, EveryKindOfPixelComesOutAsPremultipliedRgba) {
+    const std::vector<Pixel> opaque{{255, 128, 0, 255}, {0, 0, 255, 255}},
+        grey{{200, 200, 200, 255}, {50, 50, 50, 255}},
+        // 102 is two fifths of 255.
+        translucent{{102, 51, 0, 102}, {0, 0, 0, 0}}, translucent_grey{{80, 80, 80, 102}, {}};
+    const struct {
+        png_uint_32 format;
+        std::vector<std::uint8_t> bytes, colour_map;
+        std::vector<Pixel> pixels;
+    } cases[] = {
+        {PNG_FORMAT_RGB, {255, 128, 0, 0, 0, 255}, {}, opaque},
+        {PNG_FORMAT_RGBA, {255, 128, 0, 102, 9, 9, 9, 0}, {}, translucent},
+        {PNG_FORMAT_GRAY, {200, 50}, {}, grey},
+        {PNG_FORMAT_GA, {200, 102, 50, 0}, {}, translucent_grey},
+        {PNG_FORMAT_RGBA_COLORMAP, {0, 1}, {255, 128, 0, 102, 9, 9, 9, 0}, translucent},
+        {PNG_FORMAT_RGB_COLORMAP, {1, 0}, {0, 0, 255, 255, 128, 0}, opaque},
+    };
+    for (const auto& [format, bytes, colour_map, pixels] : cases) {
+        const auto bitmap = decode_png(png_file(format, bytes, colour_map));
+        ASSERT_TRUE(bitmap) << format;
+        EXPECT_EQ(bitmap->pixels, pixels) << format;
+    }
+}
+
+TEST(Png, ADamagedFileIsNoPicture) {
+    const std::string file = png_file(PNG_FORMAT_RGB, {255, 128, 0, 0, 0, 255});
+    std::string flipped = file;
+    flipped[flipped.size() - 20] ^= 1;
+    for (const std::string& damaged :
+         {file.substr(0, file.size() - 16), flipped, std::string(file, 0, 30)}) {
+        EXPECT_FALSE(decode_png(damaged));
+    }
 }
 
 TEST_F(Render, TwoGamesDrawInOneProcess) {
