@@ -101,11 +101,22 @@ def pictures(source):
             yield row["file"], to_text(apply_row(template, row))
 
 
-def rasterise(svg, scale, target):
-    command = ["rsvg-convert", "--zoom", str(scale), "--output", target]
-    result = subprocess.run(command, input=svg, capture_output=True, check=False)
+# Flat colours pack best unfiltered, and an unfiltered picture decodes in half the time: that is
+# most of what it takes to enter a scene. The kind of pixels stays, so that the game reads them
+# as it always has.
+REPACK = ["optipng", "-quiet", "-force", "-strip", "all", "-f0", "-zc9", "-zm9", "-zs0", "-zw32k"]
+REPACK += ["-nb", "-nc", "-np"]
+
+
+def run(command, **options):
+    result = subprocess.run(command, capture_output=True, check=False, **options)
     if result.returncode != 0:
         raise ValueError(result.stderr.decode().strip())
+
+
+def rasterise(svg, scale, target):
+    run(["rsvg-convert", "--zoom", str(scale), "--output", target], input=svg)
+    run([*REPACK, target])
 
 
 def write(content, target):
@@ -126,7 +137,8 @@ def jobs(art):
                     svg = text.encode()
                     for suffix, scale in SCALES.items():
                         path = str(folder / f"{name}{suffix}.png")
-                        yield outputs.Job(path, svg, partial(rasterise, svg, scale))
+                        recipe = svg + " ".join(REPACK).encode()
+                        yield outputs.Job(path, recipe, partial(rasterise, svg, scale))
             except (ET.ParseError, OSError, ValueError) as error:
                 sys.exit(f"{source}: {error}")
 
