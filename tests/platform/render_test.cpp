@@ -211,6 +211,21 @@ TEST_F(Render, TexturesStayWithinTheirBudgetAndComeBackWhenNeeded) {
     EXPECT_THAT(at(2, 2), IsRgb(255, 255, 255));
 }
 
+TEST_F(Render, APictureTakesOverTheTextureThatMadeRoomForIt) {
+    // Each takes most of the budget.
+    Image& corner =
+        image(drawn(2048, 2048, [](int x, int y) { return x < 99 && y < 99 ? lit : clear; }),
+              {0, 0, 320, 480});
+    EXPECT_THAT(at(300, 400), IsRgb(0, 0, 0));
+    corner.visible = false;
+    Image& whole = image(Bitmap(2048, 2048, lit), {0, 0, 320, 480});
+    EXPECT_THAT(at(300, 400), IsRgb(255, 255, 255));
+    whole.visible = false;
+    corner.visible = true;
+    EXPECT_THAT(at(300, 400), IsRgb(0, 0, 0));
+    EXPECT_THAT(at(5, 5), IsRgb(255, 255, 255));
+}
+
 TEST_F(Render, ADamagedPictureIsLoggedOnceAndLeftOut) {
     device.expects_missing_assets = true;
     device.platform.files.write("cut.png", encode(Bitmap(50, 50, lit), ".png")->substr(0, 60));

@@ -21,13 +21,25 @@ Texture::Texture(Size pixels) : Texture(pixels, nullptr) {}
 
 Texture::Texture(const Bitmap& bitmap)
     : Texture({1.0 * bitmap.width, 1.0 * bitmap.height}, bitmap.pixels.data()) {
+    learn(bitmap);
+}
+
+void Texture::refill(const Bitmap& bitmap) {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    has_mipmaps_ = false;
+    learn(bitmap);
+}
+
+void Texture::learn(const Bitmap& bitmap) {
     opaque_ = bitmap.opaque();
     // Filtering spreads the ink a little.
     constexpr double spread = 2;
     const Bounds ink = bitmap.inked();
-    inked_ =
-        inked_.overlap({(ink.left - spread) / size_.width, (ink.top - spread) / size_.height,
-                        (ink.right + spread) / size_.width, (ink.bottom + spread) / size_.height});
+    inked_ = Bounds{0, 0, 1, 1}.overlap(
+        {(ink.left - spread) / size_.width, (ink.top - spread) / size_.height,
+         (ink.right + spread) / size_.width, (ink.bottom + spread) / size_.height});
 }
 
 Texture::~Texture() {

@@ -20,6 +20,10 @@ public:
 
     static int max_side();
 
+    /// Shows another bitmap of the same size. The driver keeps the memory, which is much quicker
+    /// than a new texture's.
+    void refill(const Bitmap& bitmap);
+
     Size size() const { return size_; }
     bool opaque() const { return opaque_; }
     /// The part that is worth drawing, in fractions of the size.
@@ -32,6 +36,7 @@ private:
     friend class Target;
 
     Texture(Size size, const Pixel* pixels);
+    void learn(const Bitmap& bitmap);
 
     unsigned id_ = 0;
     Size size_;

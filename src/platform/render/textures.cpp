@@ -89,8 +89,11 @@ std::unique_ptr<Texture> Textures::upload(const ImageFile& file, std::optional<B
         return nullptr;
     }
     while (std::max(bitmap->width, bitmap->height) > Texture::max_side()) bitmap = bitmap->halved();
-    keep_to_budget(bitmap->pixels.size() * sizeof(Pixel));
-    return std::make_unique<Texture>(*bitmap);
+    // The memory of an old one comes much quicker from the driver than new memory from the system.
+    auto texture = keep_to_budget({1.0 * bitmap->width, 1.0 * bitmap->height});
+    if (!texture) return std::make_unique<Texture>(*bitmap);
+    texture->refill(*bitmap);
+    return texture;
 }
 
 Texture& Textures::lettering(const std::shared_ptr<const TextLayout>& layout, double scale,
@@ -121,13 +124,18 @@ void Textures::end_frame() {
     ++frame_;
 }
 
-void Textures::keep_to_budget(std::size_t bytes_to_come) {
+std::unique_ptr<Texture> Textures::keep_to_budget(Size size) {
+    const auto bytes_to_come = static_cast<std::size_t>(size.width * size.height) * sizeof(Pixel);
+    std::unique_ptr<Texture> same_size;
     while (bytes() + bytes_to_come > budget) {
         const auto oldest = std::ranges::min_element(
             entries_, {}, [](const auto& item) { return item.second.last_used; });
         if (oldest->second.last_used == frame_) break;
+        auto& texture = oldest->second.texture;
+        if (!same_size && texture && texture->size() == size) same_size = std::move(texture);
         entries_.erase(oldest);
     }
+    return same_size;
 }
 
 std::size_t Textures::bytes() const {

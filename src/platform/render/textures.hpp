@@ -46,7 +46,8 @@ private:
     template <class T>
     Texture* find_or_make(const std::shared_ptr<const T>& source, double version, auto make);
     std::unique_ptr<Texture> upload(const ImageFile& file, std::optional<Bitmap> bitmap);
-    void keep_to_budget(std::size_t bytes_to_come = 0);
+    /// Makes room for a texture of `size` to come. If one of that size goes, it is handed back.
+    std::unique_ptr<Texture> keep_to_budget(Size size = {});
 
     Platform& platform_;
     Texture white_{Bitmap(1, 1, {255, 255, 255, 255})};
