@@ -222,6 +222,27 @@ TEST_F(Render, LikeLeavesShareADrawCallAndUnseenOnesCostNone) {
     EXPECT_EQ(graphics.draw_calls(), 2u);
 }
 
+TEST_F(Render, WhatAnOpaqueLeafHidesCostsNothingAndLeavesNoSeam) {
+    image(drawn(2, 2, [](int x, int) { return x ? lit : dark; }), {0, 0, 320, 480});
+    const Bitmap uncovered = graphics.capture();
+    Rect& cover = rect(stage, {-10, 200.5, 330, 600}, red);
+    const Bitmap covered = graphics.capture();
+    for (int y = 0; y < 480; ++y) {
+        for (const int x : {0, 100, 319}) {
+            const Pixel expected = y < 200 ? uncovered.at(x, y) : Pixel{255, 0, 0, 255};
+            EXPECT_THAT(covered.at(x, y), IsRgb(expected.r, expected.g, expected.b))
+                << x << ' ' << y;
+        }
+    }
+
+    cover.remove();
+    rect(stage, {100, 100, 150, 150}, blue);
+    stage.add<Circle>(10).set_position({125, 125});
+    rect(stage, {90, 90, 160, 160}, red);
+    graphics.draw();
+    EXPECT_EQ(graphics.draw_calls(), 2u) << "the picture and the last square";
+}
+
 TEST_F(Render, TexturesStayWithinTheirBudgetAndComeBackWhenNeeded) {
     file("large.png", Bitmap(2048, 2048, lit));
     std::vector<Image*> pictures;
