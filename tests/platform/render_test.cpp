@@ -78,6 +78,32 @@ TEST_F(Render, APictureIsUprightAndTintedAndHasNoDarkFringe) {
     for (int x = 40; x < 60; ++x) EXPECT_THAT(screen.at(x, 20), IsRgb(0, 255, 0));
 }
 
+TEST_F(Render, APictureLooksTheSameWhereItsOpaqueMiddleIsNotBlended) {
+    // Opaque within a soft ring, with a hole.
+    const Bitmap ring = drawn(128, 128, [](int x, int y) {
+        const double from_centre = std::hypot(x - 60.5, y - 66.5);
+        const auto alpha = static_cast<std::uint8_t>(std::clamp(4 * (44 - from_centre), 0.0, 1.0) *
+                                                     std::clamp(from_centre - 9, 0.0, 1.0) * 255);
+        return Pixel{alpha, static_cast<std::uint8_t>(alpha / 2), 0, alpha};
+    });
+    backdrop(blue);
+    Image& picture = image(ring, {0, 0, 128, 128});
+    for (const double scale : {1.0, 1.37, 0.7, 0.3}) {
+        picture.set({.x = 100.25, .y = 100.5, .rotation = 0, .scale = scale});
+        const Bitmap upright = graphics.capture();
+        // Turned by next to nothing, it is drawn as one blended quad.
+        picture.rotation = 1e-7;
+        const Bitmap turned = graphics.capture();
+        int worst = 0;
+        for (std::size_t i = 0; i < upright.pixels.size(); ++i) {
+            const Pixel a = upright.pixels[i], b = turned.pixels[i];
+            worst =
+                std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_LE(worst, 2) << "at a scale of " << scale;
+    }
+}
+
 TEST_F(Render, MasksNestAndFollowTheirOffsetAndScale) {
     Group& outer = placed(stage.add<Group>(), {.x = 100, .y = 100});
     outer.mask = {
@@ -196,6 +222,27 @@ TEST_F(Render, LikeLeavesShareADrawCallAndUnseenOnesCostNone) {
     for (int i = 0; i < 20; ++i) stage.add<Circle>(5).blend = i % 2 ? Blend::add : Blend::normal;
     graphics.draw();
     EXPECT_EQ(graphics.draw_calls(), 2u);
+}
+
+TEST_F(Render, WhatAnOpaqueLeafHidesCostsNothingAndLeavesNoSeam) {
+    image(drawn(2, 2, [](int x, int) { return x ? lit : dark; }), {0, 0, 320, 480});
+    const Bitmap uncovered = graphics.capture();
+    Rect& cover = rect(stage, {-10, 200.5, 330, 600}, red);
+    const Bitmap covered = graphics.capture();
+    for (int y = 0; y < 480; ++y) {
+        for (const int x : {0, 100, 319}) {
+            const Pixel expected = y < 200 ? uncovered.at(x, y) : Pixel{255, 0, 0, 255};
+            EXPECT_THAT(covered.at(x, y), IsRgb(expected.r, expected.g, expected.b))
+                << x << ' ' << y;
+        }
+    }
+
+    cover.remove();
+    rect(stage, {100, 100, 150, 150}, blue);
+    stage.add<Circle>(10).set_position({125, 125});
+    rect(stage, {90, 90, 160, 160}, red);
+    graphics.draw();
+    EXPECT_EQ(graphics.draw_calls(), 2u) << "the picture and the last square";
 }
 
 TEST_F(Render, TexturesStayWithinTheirBudgetAndComeBackWhenNeeded) {

@@ -40,7 +40,8 @@ class Batches {
 public:
     /// Holds for what is added from now on. It must be called before anything is.
     void set_clip(const Clip& clip) { clips_.push_back(clip); }
-    /// The corners go round the quad.
+    /// The corners go round the quad. One that replaces what is there, and is upright, leaves
+    /// out what it hides of those before it.
     void add(const Brush& brush, const std::array<Vertex, 4>& quad);
     /// Forgets what was added so far, because the next quad hides it.
     void discard();
@@ -54,7 +55,12 @@ private:
         std::size_t clip;
         int first;
         int count;
+        /// Quads that nothing is left of.
+        int hidden = 0;
     };
+
+    void hide_under(const Bounds& cover);
+    bool cut(int first, const Bounds& clip_box, const Bounds& cover);
 
     std::vector<Vertex> vertices_;
     std::vector<Clip> clips_;

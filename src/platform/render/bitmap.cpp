@@ -63,6 +63,67 @@ Bounds Bitmap::inked() const {
     return bounds;
 }
 
+std::vector<Bitmap::Patch> Bitmap::patches(int cell, int margin) const {
+    enum class Kind { transparent, mixed, opaque };
+    const auto kind_of = [&](int column, int row) {
+        bool inked = false, opaque = true;
+        for (int y = std::max(0, row * cell - margin);
+             y < std::min(height, (row + 1) * cell + margin); ++y) {
+            for (int x = std::max(0, column * cell - margin);
+                 x < std::min(width, (column + 1) * cell + margin); ++x) {
+                inked |= at(x, y).a > 0;
+                opaque &= at(x, y).a == 255;
+            }
+        }
+        return opaque ? Kind::opaque : inked ? Kind::mixed : Kind::transparent;
+    };
+
+    // Runs of like cells in a row, each grown downwards while the next row has the same one.
+    struct Run {
+        int first, last;
+        Kind kind;
+        int top;
+    };
+    const int columns = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
+    std::vector<Patch> patches;
+    std::vector<Run> open;
+    const auto close = [&](const Run& run, int bottom) {
+        const Bounds cells{1.0 * run.first * cell, 1.0 * run.top * cell,
+                           1.0 * std::min(width, run.last * cell), 1.0 * std::min(height, bottom)};
+        patches.push_back({cells, run.kind == Kind::opaque});
+    };
+    for (int row = 0; row <= rows; ++row) {
+        std::vector<Run> runs;
+        for (int column = 0; row < rows && column < columns; ++column) {
+            const Kind kind = kind_of(column, row);
+            if (!runs.empty() && runs.back().kind == kind && runs.back().last == column) {
+                ++runs.back().last;
+            } else if (kind != Kind::transparent) {
+                runs.push_back({column, column + 1, kind, row});
+            }
+        }
+        for (const Run& above : open) {
+            const auto same = std::ranges::find_if(runs, [&](const Run& run) {
+                return run.first == above.first && run.last == above.last && run.kind == above.kind;
+            });
+            if (same == runs.end()) {
+                close(above, row * cell);
+            } else {
+                same->top = above.top;
+            }
+        }
+        open = std::move(runs);
+    }
+
+    const Bounds ink = inked();
+    const Bounds near_ink{ink.left - margin, ink.top - margin, ink.right + margin,
+                          ink.bottom + margin};
+    for (Patch& patch : patches) patch.area = patch.area.overlap(near_ink);
+    std::erase_if(patches, [](const Patch& patch) { return patch.area.empty(); });
+    std::ranges::stable_partition(patches, &Patch::opaque);
+    return patches;
+}
+
 Bitmap Bitmap::halved() const {
     Bitmap half((width + 1) / 2, (height + 1) / 2);
     for (int y = 0; y < half.height; ++y) {

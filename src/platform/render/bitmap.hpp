@@ -16,6 +16,13 @@ struct Pixel {
 
 /// Pixels in rows from the top.
 struct Bitmap {
+    /// A rectangle of pixels.
+    struct Patch {
+        Bounds area;
+        /// So is every pixel near it.
+        bool opaque;
+    };
+
     Bitmap(int width, int height, Pixel fill = {})
         : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
@@ -25,6 +32,9 @@ struct Bitmap {
     bool opaque() const;
     /// Around the pixels that are not transparent.
     Bounds inked() const;
+    /// Rectangles of whole cells, less what lies `margin` pixels or more from the ink: the opaque
+    /// ones first, then those that are neither opaque nor transparent.
+    std::vector<Patch> patches(int cell, int margin) const;
 
     Bitmap halved() const;
     /// A Gaussian blur of `sigma` pixels. A strong one comes out smaller: it has no detail to keep.

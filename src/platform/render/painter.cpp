@@ -187,20 +187,30 @@ void Painter::paint(const Placed& leaf, const draw::Still& still) {
              true);
 }
 
-/// Leaves out the texture's transparent border, which would cost as much to draw as its ink.
-void Painter::add_texture(Placed leaf, Texture& texture, const Bounds& source) {
-    const Bounds ink = source.overlap(texture.inked());
-    if (ink.empty()) return;
+/// Leaves out what is transparent, which would cost as much to draw as the ink, and blends only
+/// what needs it. Pieces that meet leave no seam only while their edges stay upright.
+void Painter::add_texture(const Placed& leaf, Texture& texture, const Bounds& source) {
     const Point density{source.width() / leaf.area.width(), source.height() / leaf.area.height()};
-    leaf.area = Bounds::from_corner({leaf.area.left + (ink.left - source.left) / density.x,
-                                     leaf.area.top + (ink.top - source.top) / density.y},
-                                    {ink.width() / density.x, ink.height() / density.y});
-
+    const auto place = [&](Point fraction) {
+        return Point{leaf.area.left + (fraction.x - source.left) / density.x,
+                     leaf.area.top + (fraction.y - source.top) / density.y};
+    };
     const Point pixel{1 / (density.x * texture.size().width),
                       1 / (density.y * texture.size().height)};
-    const Point origin{leaf.area.left - ink.left / density.x, leaf.area.top - ink.top / density.y};
-    const Filter filter = filter_for(leaf.matrix * Matrix::place(origin, 0, pixel.x, pixel.y));
-    add_quad(leaf, {Fill::picture, &texture, filter}, ink, texture.opaque());
+    const Filter filter = filter_for(leaf.matrix * Matrix::place(place({}), 0, pixel.x, pixel.y));
+    const Brush brush{Fill::picture, &texture, filter};
+
+    const auto add = [&](const Bounds& part, bool opaque) {
+        const Bounds ink = source.overlap(part);
+        if (ink.empty()) return;
+        const Point from = place({ink.left, ink.top}), to = place({ink.right, ink.bottom});
+        add_quad({leaf.matrix, {from.x, from.y, to.x, to.y}, leaf.tint, leaf.blend}, brush, ink,
+                 opaque);
+    };
+    if (leaf.matrix.b != 0 || leaf.matrix.c != 0) return add(texture.inked(), texture.opaque());
+    // Mipmaps spread each pixel too far.
+    for (const auto& [part, opaque] : texture.patches())
+        add(part, opaque && filter != Filter::reduced);
 }
 
 void Painter::add_warped(const Placed& leaf, Texture& texture, const draw::Picture& picture) {
@@ -254,10 +264,13 @@ void Painter::add_quad(const Placed& leaf, Brush brush, const Bounds& source, bo
         if (upright(leaf.matrix) && covered == viewport_.box) batches_.discard();
     }
 
+    // Exactly the corners, which pieces of one picture share.
+    const auto at = [](const Bounds& b, Point corner) {
+        return Point{corner.x == 0 ? b.left : b.right, corner.y == 0 ? b.top : b.bottom};
+    };
     std::array<Vertex, 4> quad;
     std::ranges::transform(corner_fractions, quad.begin(), [&](Point corner) {
-        return vertex(leaf.matrix * leaf.area.at(corner.x, corner.y), source.at(corner.x, corner.y),
-                      leaf.tint);
+        return vertex(leaf.matrix * at(leaf.area, corner), at(source, corner), leaf.tint);
     });
     batches_.add(brush, quad);
 }

@@ -38,7 +38,7 @@ private:
     void paint(const Placed& leaf, const draw::Lettering& lettering);
     void paint(const Placed& leaf, const draw::Still& still);
 
-    void add_texture(Placed leaf, Texture& texture, const Bounds& source);
+    void add_texture(const Placed& leaf, Texture& texture, const Bounds& source);
     void add_warped(const Placed& leaf, Texture& texture, const draw::Picture& picture);
     void add_rounded(const Placed& leaf, Point radii);
     void add_quad(const Placed& leaf, Brush brush, const Bounds& source, bool opaque);

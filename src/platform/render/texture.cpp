@@ -34,12 +34,18 @@ void Texture::refill(const Bitmap& bitmap) {
 
 void Texture::learn(const Bitmap& bitmap) {
     opaque_ = bitmap.opaque();
-    // Filtering spreads the ink a little.
-    constexpr double spread = 2;
-    const Bounds ink = bitmap.inked();
-    inked_ = Bounds{0, 0, 1, 1}.overlap(
-        {(ink.left - spread) / size_.width, (ink.top - spread) / size_.height,
-         (ink.right + spread) / size_.width, (ink.bottom + spread) / size_.height});
+    // Filtering spreads the ink a little. A cell of this size is worth a quad of its own.
+    constexpr int spread = 2, cell = 32;
+    const auto fractions = [this](const Bounds& pixels) {
+        return Bounds{pixels.left / size_.width, pixels.top / size_.height,
+                      pixels.right / size_.width, pixels.bottom / size_.height};
+    };
+    patches_ = bitmap.patches(cell, spread);
+    inked_ = {};
+    for (Bitmap::Patch& patch : patches_) {
+        patch.area = fractions(patch.area);
+        inked_.include(patch.area);
+    }
 }
 
 Texture::~Texture() {

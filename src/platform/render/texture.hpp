@@ -28,6 +28,9 @@ public:
     bool opaque() const { return opaque_; }
     /// The part that is worth drawing, in fractions of the size.
     const Bounds& inked() const { return inked_; }
+    /// That part in pieces, also in fractions: the opaque ones, which filtering leaves opaque,
+    /// first.
+    const std::vector<Bitmap::Patch>& patches() const { return patches_; }
     std::size_t bytes() const;
 
     void bind(int unit, Filter filter = Filter::smooth);
@@ -42,6 +45,7 @@ private:
     Size size_;
     bool opaque_ = true;
     Bounds inked_{0, 0, 1, 1};
+    std::vector<Bitmap::Patch> patches_{{inked_, true}};
     bool has_mipmaps_ = false;
     Filter filter_ = Filter::smooth;
 };
