@@ -19,33 +19,29 @@ Texture::Texture(Size size, const Pixel* pixels) : size_(size) {
 
 Texture::Texture(Size pixels) : Texture(pixels, nullptr) {}
 
-Texture::Texture(const Bitmap& bitmap)
-    : Texture({1.0 * bitmap.width, 1.0 * bitmap.height}, bitmap.pixels.data()) {
-    learn(bitmap);
+Ink::Ink(const Bitmap& bitmap) : opaque(bitmap.opaque()), bounds(), patches() {
+    // Filtering spreads the ink a little. A cell of this size is worth a quad of its own.
+    constexpr int spread = 2, cell = 32;
+    const Size size{1.0 * bitmap.width, 1.0 * bitmap.height};
+    for (Bitmap::Patch patch : bitmap.patches(cell, spread)) {
+        patch.area = {patch.area.left / size.width, patch.area.top / size.height,
+                      patch.area.right / size.width, patch.area.bottom / size.height};
+        bounds.include(patch.area);
+        patches.push_back(patch);
+    }
 }
 
-void Texture::refill(const Bitmap& bitmap) {
+Texture::Texture(const Bitmap& bitmap, Ink ink)
+    : Texture({1.0 * bitmap.width, 1.0 * bitmap.height}, bitmap.pixels.data()) {
+    ink_ = std::move(ink);
+}
+
+void Texture::refill(const Bitmap& bitmap, Ink ink) {
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, bitmap.pixels.data());
     has_mipmaps_ = false;
-    learn(bitmap);
-}
-
-void Texture::learn(const Bitmap& bitmap) {
-    opaque_ = bitmap.opaque();
-    // Filtering spreads the ink a little. A cell of this size is worth a quad of its own.
-    constexpr int spread = 2, cell = 32;
-    const auto fractions = [this](const Bounds& pixels) {
-        return Bounds{pixels.left / size_.width, pixels.top / size_.height,
-                      pixels.right / size_.width, pixels.bottom / size_.height};
-    };
-    patches_ = bitmap.patches(cell, spread);
-    inked_ = {};
-    for (Bitmap::Patch& patch : patches_) {
-        patch.area = fractions(patch.area);
-        inked_.include(patch.area);
-    }
+    ink_ = std::move(ink);
 }
 
 Texture::~Texture() {

@@ -8,10 +8,25 @@ namespace zarvelo {
 /// falls on one of the output's. `reduced` reads smaller copies, which are made at first need.
 enum class Filter { exact, smooth, reduced };
 
+/// Which parts of a bitmap are worth drawing, and which of those need no blending. Finding out
+/// reads every pixel, so for a picture it is done beside the game, where the picture is decoded.
+struct Ink {
+    /// All of it is opaque.
+    Ink() = default;
+    explicit Ink(const Bitmap& bitmap);
+
+    bool opaque = true;
+    /// Around the patches.
+    Bounds bounds{0, 0, 1, 1};
+    /// In fractions of the size: the opaque ones, which filtering leaves opaque, first.
+    std::vector<Bitmap::Patch> patches{{bounds, true}};
+};
+
 /// A picture in the memory of the current OpenGL context.
 class Texture {
 public:
-    explicit Texture(const Bitmap& bitmap);
+    explicit Texture(const Bitmap& bitmap) : Texture(bitmap, Ink(bitmap)) {}
+    Texture(const Bitmap& bitmap, Ink ink);
     /// An opaque one, to be drawn into.
     explicit Texture(Size pixels);
     Texture(const Texture&) = delete;
@@ -22,15 +37,13 @@ public:
 
     /// Shows another bitmap of the same size. The driver keeps the memory, which is much quicker
     /// than a new texture's.
-    void refill(const Bitmap& bitmap);
+    void refill(const Bitmap& bitmap, Ink ink);
 
     Size size() const { return size_; }
-    bool opaque() const { return opaque_; }
+    bool opaque() const { return ink_.opaque; }
     /// The part that is worth drawing, in fractions of the size.
-    const Bounds& inked() const { return inked_; }
-    /// That part in pieces, also in fractions: the opaque ones, which filtering leaves opaque,
-    /// first.
-    const std::vector<Bitmap::Patch>& patches() const { return patches_; }
+    const Bounds& inked() const { return ink_.bounds; }
+    const std::vector<Bitmap::Patch>& patches() const { return ink_.patches; }
     std::size_t bytes() const;
 
     void bind(int unit, Filter filter = Filter::smooth);
@@ -39,13 +52,10 @@ private:
     friend class Target;
 
     Texture(Size size, const Pixel* pixels);
-    void learn(const Bitmap& bitmap);
 
     unsigned id_ = 0;
     Size size_;
-    bool opaque_ = true;
-    Bounds inked_{0, 0, 1, 1};
-    std::vector<Bitmap::Patch> patches_{{inked_, true}};
+    Ink ink_;
     bool has_mipmaps_ = false;
     Filter filter_ = Filter::smooth;
 };

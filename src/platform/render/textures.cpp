@@ -17,9 +17,11 @@ namespace {
 constexpr std::size_t decoders = 4;
 constexpr std::uint64_t frames_between_trims = 60;
 
-/// Safe on any thread.
-std::optional<Bitmap> decode(const Files& files, const ImageFile& file) {
-    return decode_png(files.read(file.variant, file.directory).value_or(""));
+/// Safe on any thread, where it takes with it the reading of every pixel.
+std::optional<Picture> decode(const Files& files, const ImageFile& file) {
+    auto bitmap = decode_png(files.read(file.variant, file.directory).value_or(""));
+    if (!bitmap) return std::nullopt;
+    return Picture(*std::move(bitmap));
 }
 
 /// Once it has freed one picture, the allocator would put the next ones on its heap, and keep the
@@ -58,9 +60,12 @@ Texture* Textures::picture(const std::shared_ptr<const ImageFile>& file, double 
     sigma = sigma > 0 ? std::round(2 * std::min(sigma, longest)) / 2 : 0;
 
     return find_or_make(file, sigma, [&] {
-        auto bitmap = decode(platform_.files, *file);
-        if (bitmap && sigma > 0) bitmap = bitmap->blurred(sigma * bitmap->width / file->size.width);
-        return upload(*file, std::move(bitmap));
+        auto picture = decode(platform_.files, *file);
+        if (picture && sigma > 0) {
+            picture =
+                Picture(picture->bitmap.blurred(sigma * picture->bitmap.width / file->size.width));
+        }
+        return upload(*file, std::move(picture));
     });
 }
 
@@ -71,7 +76,7 @@ void Textures::prepare(const std::vector<std::shared_ptr<const ImageFile>>& file
         const bool is_repeat = std::exchange(entry.last_used, frame_) == frame_;
         if (entry.source.expired() && !is_repeat) missing.push_back(file);
     }
-    std::deque<std::future<std::optional<Bitmap>>> decoding;
+    std::deque<std::future<std::optional<Picture>>> decoding;
     auto next = missing.begin();
     for (const auto& file : missing) {
         for (; next != missing.end() && decoding.size() < decoders; ++next) {
@@ -83,16 +88,19 @@ void Textures::prepare(const std::vector<std::shared_ptr<const ImageFile>>& file
     }
 }
 
-std::unique_ptr<Texture> Textures::upload(const ImageFile& file, std::optional<Bitmap> bitmap) {
-    if (!bitmap) {
+std::unique_ptr<Texture> Textures::upload(const ImageFile& file, std::optional<Picture> picture) {
+    if (!picture) {
         platform_.log.missing_asset(file.name);
         return nullptr;
     }
-    while (std::max(bitmap->width, bitmap->height) > Texture::max_side()) bitmap = bitmap->halved();
+    while (std::max(picture->bitmap.width, picture->bitmap.height) > Texture::max_side()) {
+        picture = Picture(picture->bitmap.halved());
+    }
+    const Bitmap& bitmap = picture->bitmap;
     // The memory of an old one comes much quicker from the driver than new memory from the system.
-    auto texture = keep_to_budget({1.0 * bitmap->width, 1.0 * bitmap->height});
-    if (!texture) return std::make_unique<Texture>(*bitmap);
-    texture->refill(*bitmap);
+    auto texture = keep_to_budget({1.0 * bitmap.width, 1.0 * bitmap.height});
+    if (!texture) return std::make_unique<Texture>(bitmap, std::move(picture->ink));
+    texture->refill(bitmap, std::move(picture->ink));
     return texture;
 }
 

@@ -11,6 +11,14 @@ namespace zarvelo {
 
 struct Platform;
 
+/// A decoded picture file.
+struct Picture {
+    explicit Picture(Bitmap bitmap) : bitmap(std::move(bitmap)), ink(this->bitmap) {}
+
+    Bitmap bitmap;
+    Ink ink;
+};
+
 /// The textures of pictures, texts and stills, each made when it is first drawn. One goes with what
 /// it shows or, longest unused first, when there are too many.
 class Textures {
@@ -45,7 +53,7 @@ private:
 
     template <class T>
     Texture* find_or_make(const std::shared_ptr<const T>& source, double version, auto make);
-    std::unique_ptr<Texture> upload(const ImageFile& file, std::optional<Bitmap> bitmap);
+    std::unique_ptr<Texture> upload(const ImageFile& file, std::optional<Picture> picture);
     /// Makes room for a texture of `size` to come. If one of that size goes, it is handed back.
     std::unique_ptr<Texture> keep_to_budget(Size size = {});
 
