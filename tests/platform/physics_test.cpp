@@ -89,6 +89,21 @@ TEST_F(Bodies, AQuickFlickCrossesTheScreen) {
     EXPECT_LT(length(body.velocity()), 2);
 }
 
+TEST_F(Bodies, NothingFastPassesThroughSomethingThin) {
+    // Each step, the shot travels farther than the wall or the ball in its way is thick.
+    for (const bool wall : {true, false}) {
+        SCOPED_TRACE(wall);
+        Thing obstacle = wall ? add_wall({160, 200}, {300, 4}) : add({160, 200}, ball);
+        obstacle.body.set_velocity({0, 0});
+        Thing shot = add({160, 400}, {.radius = 5, .bullet = true, .gravity_scale = 0});
+        shot.body.set_velocity({0, -6000});
+        wait(100ms);
+        EXPECT_GT(shot.node.y, 150);
+        obstacle.node.remove();
+        shot.node.remove();
+    }
+}
+
 TEST_F(Bodies, APileOfHeavyBallsLiesStill) {
     physics.start({.gravity = {0, 7}, .sleeping = false});
     add_box();

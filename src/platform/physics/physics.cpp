@@ -1,5 +1,7 @@
 #include "platform/physics/physics.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/display/node.hpp"
@@ -49,6 +51,37 @@ void deliver(const Contact& contact, Events& events) {
     if (contact.stands()) {
         events.dispatch(Collision{contact.phase, *contact.first.node, *contact.second.node});
     }
+}
+
+/// How far a shape reaches from its middle at its narrowest.
+float half_thickness(const b2Shape& shape) {
+    if (shape.GetType() == b2Shape::e_circle) return shape.m_radius;
+    if (shape.GetType() != b2Shape::e_polygon) return 0;
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    float narrowest = std::numeric_limits<float>::max();
+    for (int i = 0; i < polygon.m_count; ++i) {
+        narrowest = std::min(
+            narrowest, b2Dot(polygon.m_normals[i], polygon.m_vertices[i] - polygon.m_centroid));
+    }
+    return narrowest + polygon.m_radius;
+}
+
+/// Whether anything could pass through anything else in a step of that length. Only then does a
+/// step need continuous collision, which costs most where bodies are wedged into one another.
+bool could_tunnel(const b2World& space, float step) {
+    float fastest = 0, thinnest = std::numeric_limits<float>::max();
+    for (const b2Body* body = space.GetBodyList(); body; body = body->GetNext()) {
+        for (const b2Fixture* fixture = body->GetFixtureList(); fixture;
+             fixture = fixture->GetNext()) {
+            if (!fixture->IsSensor())
+                thinnest = std::min(thinnest, half_thickness(*fixture->GetShape()));
+        }
+        if (body->GetType() != b2_dynamicBody) continue;
+        const float falls = body->GetGravityScale() * space.GetGravity().Length() * step;
+        fastest = std::max(fastest, body->GetLinearVelocity().Length() + falls);
+    }
+    // A bump may send a light body off at twice the speed of what hit it.
+    return 2 * fastest * step > thinnest / 2;
 }
 
 struct ClosestHit : b2RayCastCallback {
@@ -134,8 +167,9 @@ void Physics::step() {
     if (!running_) return;
     world_->catch_up(events_);
     b2World& space = world_->space;
-    space.Step(static_cast<float>(Seconds{frame_period}.count()), velocity_iterations,
-               position_iterations);
+    const auto period = static_cast<float>(Seconds{frame_period}.count());
+    space.SetContinuousPhysics(could_tunnel(space, period));
+    space.Step(period, velocity_iterations, position_iterations);
     // A step looks for contacts before it moves anything. One that takes no time finds those of the
     // new places, so that a handler never acts on a contact that is already over.
     space.Step(0, 0, 0);
