@@ -3,10 +3,25 @@
 #include <cstdlib>
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "platform/device/reminder_file.hpp"
 
 namespace zarvelo {
+namespace {
+
+/// Pictures are big, and come and go with the scenes. Left to itself, the allocator would keep
+/// their memory: on its heap, in the holes that freed ones leave, and in an arena for each thread
+/// that ever decoded one. With fixed limits and a single arena, it goes back to the system.
+void keep_memory_returnable() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 1 << 20);
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+}  // namespace
 
 Platform::Platform(Setup host_setup)
     : setup(std::move(host_setup)),
@@ -31,6 +46,7 @@ Platform::Platform(Setup host_setup)
       stage(*this),
       input(stage, events),
       scenes(*this) {
+    keep_memory_returnable();
     if (!plugins.find<ReminderPlugin>()) {
         plugins.add<ReminderPlugin>(ReminderPlugin::name,
                                     std::make_shared<ReminderFile>(files, clock, timers));

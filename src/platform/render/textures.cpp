@@ -24,16 +24,7 @@ std::optional<Picture> decode(const Files& files, const ImageFile& file) {
     return Picture(*std::move(bitmap));
 }
 
-/// Once it has freed one picture, the allocator would put the next ones on its heap, and keep the
-/// holes that they leave. With fixed limits, their memory goes back to the system.
-void keep_pictures_off_the_heap() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
-    mallopt(M_TRIM_THRESHOLD, 1 << 20);
-#endif
-}
-
-/// Small pictures leave holes all the same.
+/// Small pictures leave holes in the heap.
 void give_back_holes() {
 #ifdef __GLIBC__
     malloc_trim(0);
@@ -42,9 +33,7 @@ void give_back_holes() {
 
 }  // namespace
 
-Textures::Textures(Platform& platform) : platform_(platform) {
-    keep_pictures_off_the_heap();
-}
+Textures::Textures(Platform& platform) : platform_(platform) {}
 
 template <class T>
 Texture* Textures::find_or_make(const std::shared_ptr<const T>& source, double version, auto make) {
