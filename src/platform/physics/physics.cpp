@@ -1,6 +1,7 @@
 #include "platform/physics/physics.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -66,6 +67,24 @@ float half_thickness(const b2Shape& shape) {
     return narrowest + polygon.m_radius;
 }
 
+/// How fast the point of a body that lies farthest from its centre can go, turning included.
+float top_speed(const b2Body& body) {
+    float reach = 0;
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        const b2Shape& shape = *fixture->GetShape();
+        for (int child = 0; child < shape.GetChildCount(); ++child) {
+            b2AABB box;
+            shape.ComputeAABB(&box, b2Transform(b2Vec2_zero, b2Rot(0)), child);
+            const b2Vec2 far{std::max(std::abs(box.lowerBound.x - body.GetLocalCenter().x),
+                                      std::abs(box.upperBound.x - body.GetLocalCenter().x)),
+                             std::max(std::abs(box.lowerBound.y - body.GetLocalCenter().y),
+                                      std::abs(box.upperBound.y - body.GetLocalCenter().y))};
+            reach = std::max(reach, far.Length());
+        }
+    }
+    return body.GetLinearVelocity().Length() + std::abs(body.GetAngularVelocity()) * reach;
+}
+
 /// Whether anything could pass through anything else in a step of that length. Only then does a
 /// step need continuous collision, which costs most where bodies are wedged into one another.
 bool could_tunnel(const b2World& space, float step) {
@@ -76,9 +95,11 @@ bool could_tunnel(const b2World& space, float step) {
             if (!fixture->IsSensor())
                 thinnest = std::min(thinnest, half_thickness(*fixture->GetShape()));
         }
-        if (body->GetType() != b2_dynamicBody) continue;
-        const float falls = body->GetGravityScale() * space.GetGravity().Length() * step;
-        fastest = std::max(fastest, body->GetLinearVelocity().Length() + falls);
+        if (body->GetType() == b2_staticBody) continue;
+        const float falls = body->GetType() == b2_dynamicBody
+                                ? body->GetGravityScale() * space.GetGravity().Length() * step
+                                : 0;
+        fastest = std::max(fastest, top_speed(*body) + falls);
     }
     // A bump may send a light body off at twice the speed of what hit it.
     return 2 * fastest * step > thinnest / 2;
