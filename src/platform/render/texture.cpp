@@ -19,7 +19,7 @@ Texture::Texture(Size size, const Pixel* pixels) : size_(size) {
 
 Texture::Texture(Size pixels) : Texture(pixels, nullptr) {}
 
-Ink::Ink(const Bitmap& bitmap) : opaque(bitmap.opaque()), bounds(), patches() {
+Ink::Ink(const Bitmap& bitmap) : opaque(bitmap.opaque()) {
     // Filtering spreads the ink a little. A cell of this size is worth a quad of its own.
     constexpr int spread = 2, cell = 32;
     const Size size{1.0 * bitmap.width, 1.0 * bitmap.height};

@@ -12,14 +12,14 @@ enum class Filter { exact, smooth, reduced };
 /// reads every pixel, so for a picture it is done beside the game, where the picture is decoded.
 struct Ink {
     /// All of it is opaque.
-    Ink() = default;
+    Ink() : bounds{0, 0, 1, 1}, patches{{bounds, true}} {}
     explicit Ink(const Bitmap& bitmap);
 
     bool opaque = true;
     /// Around the patches.
-    Bounds bounds{0, 0, 1, 1};
+    Bounds bounds;
     /// In fractions of the size: the opaque ones, which filtering leaves opaque, first.
-    std::vector<Bitmap::Patch> patches{{bounds, true}};
+    std::vector<Bitmap::Patch> patches;
 };
 
 /// A picture in the memory of the current OpenGL context.
