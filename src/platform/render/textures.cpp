@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t decoders = 4;
 constexpr std::uint64_t frames_between_trims = 60;
 
-/// Safe on any thread, where it takes with it the reading of every pixel.
+/// Safe on any thread. It also finds the ink, which reads every pixel once more.
 std::optional<Picture> decode(const Files& files, const ImageFile& file) {
     auto bitmap = decode_png(files.read(file.variant, file.directory).value_or(""));
     if (!bitmap) return std::nullopt;
