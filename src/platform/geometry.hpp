@@ -52,6 +52,10 @@ struct Bounds {
     constexpr bool contains(Point p) const {
         return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
     }
+    constexpr bool contains(const Bounds& other) const {
+        return other.empty() || (contains(Point{other.left, other.top}) &&
+                                 contains(Point{other.right, other.bottom}));
+    }
 
     /// What both cover: empty when they only touch.
     Bounds overlap(const Bounds& other) const;

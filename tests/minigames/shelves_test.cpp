@@ -28,7 +28,7 @@ void expect_tidy(const Shelves& shelves) {
     for (const Sweet& sweet : shelves.sweets) {
         ASSERT_TRUE(on_a_shelf(sweet.bounds())) << "sweet " << sweet.kind;
         const auto holds = [&](const SweetBox& box) {
-            return box.back().contains({sweet.bounds().centre().x, sweet.foot.y});
+            return box.back().contains(Point{sweet.bounds().centre().x, sweet.foot.y});
         };
         const auto box = std::ranges::find_if(shelves.boxes, holds);
         ASSERT_EQ(box != shelves.boxes.end(), sweet.boxed);

@@ -174,6 +174,35 @@ TEST_F(Render, APictureRepeatsBendsBlursAndShrinksSmoothly) {
     EXPECT_NEAR(at(4, 4).r, 128, 10);
 }
 
+TEST_F(Render, OfABackgroundOnlyWhatShowsIsKeptUntilMoreComesIntoView) {
+    // Each pixel tells where it lies.
+    const Bitmap map = drawn(640, 960, [](int x, int y) {
+        return Pixel{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                     static_cast<std::uint8_t>((x >> 8) * 16 + (y >> 8) * 64), 255};
+    });
+    const auto expect_shown = [&](Point left_top, bool mirrored, const char* what) {
+        const Bitmap screen = graphics.capture();
+        for (const auto& [x, y] : {std::pair{0, 0}, {319, 0}, {0, 479}, {319, 479}, {161, 233}}) {
+            const int across = x - static_cast<int>(left_top.x);
+            const Pixel p =
+                map.at(mirrored ? 639 - across : across, y - static_cast<int>(left_top.y));
+            EXPECT_THAT(screen.at(x, y), IsRgb(p.r, p.g, p.b)) << what << " at " << x << ' ' << y;
+        }
+    };
+    for (const bool mirrored : {false, true}) {
+        Image& background = image(map, {-160, -240, 480, 720});
+        background.scale_x = mirrored ? -1 : 1;
+        expect_shown({-160, -240}, mirrored, "centred");
+        EXPECT_LT(graphics.texture_bytes(), map.pixels.size() * sizeof(Pixel) / 3);
+
+        background.set_position({260, 290});
+        expect_shown({-60, -190}, mirrored, "moved");
+        EXPECT_EQ(graphics.texture_bytes(), map.pixels.size() * sizeof(Pixel));
+        background.remove();
+        device.frame();
+    }
+}
+
 TEST_F(Render, ACrossFadeBlendsTheOldSceneAsOnePicture) {
     struct Still : Figure {
         Still(Group& parent, DrawList list)

@@ -124,6 +124,16 @@ std::vector<Bitmap::Patch> Bitmap::patches(int cell, int margin) const {
     return patches;
 }
 
+Bitmap Bitmap::cropped(const Bounds& area) const {
+    const auto left = static_cast<std::size_t>(area.left), top = static_cast<std::size_t>(area.top);
+    Bitmap part(static_cast<int>(area.width()), static_cast<int>(area.height()));
+    for (std::size_t y = 0; y < static_cast<std::size_t>(part.height); ++y) {
+        const Pixel* row = pixels.data() + (top + y) * width + left;
+        std::copy(row, row + part.width, part.pixels.data() + y * part.width);
+    }
+    return part;
+}
+
 Bitmap Bitmap::halved() const {
     Bitmap half((width + 1) / 2, (height + 1) / 2);
     for (int y = 0; y < half.height; ++y) {

@@ -36,6 +36,8 @@ struct Bitmap {
     /// ones first, then those that are neither opaque nor transparent.
     std::vector<Patch> patches(int cell, int margin) const;
 
+    /// The pixels inside `area`, whose edges lie between pixels.
+    Bitmap cropped(const Bounds& area) const;
     Bitmap halved() const;
     /// A Gaussian blur of `sigma` pixels. A strong one comes out smaller: it has no detail to keep.
     Bitmap blurred(double sigma) const;

@@ -17,7 +17,6 @@ constexpr double much_reduced = 1.6;
 constexpr int warp_steps = 6;
 constexpr double max_text_pixels = 2000;
 
-constexpr Bounds whole{0, 0, 1, 1};
 constexpr Point corner_fractions[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
 /// How many pixels one unit along each of its axes is.
@@ -64,17 +63,48 @@ Painter::Painter(Renderer& renderer, const Viewport& viewport, Batches& batches)
     batches_.set_clip(clip());
 }
 
-std::vector<std::shared_ptr<const ImageFile>> Painter::pictures_in(const DrawList& list) const {
-    std::vector<std::shared_ptr<const ImageFile>> files;
+std::vector<Sighting> Painter::pictures_in(const DrawList& list) const {
+    std::vector<Sighting> pictures;
     for (const auto& command : list.commands) {
         const auto* leaf = std::get_if<draw::Leaf>(&command);
         const auto* picture = leaf ? std::get_if<draw::Picture>(&leaf->shape) : nullptr;
-        if (picture && picture->blur <= 0 && leaf->alpha * leaf->color.a > unseen &&
-            shows(viewport_.to_pixels * leaf->matrix * Bounds::around({}, leaf->size))) {
-            files.push_back(picture->file);
-        }
+        if (!picture || picture->blur > 0 || leaf->alpha * leaf->color.a <= unseen) continue;
+        const Placed placed = place(*leaf);
+        if (shows(placed.matrix * placed.area))
+            pictures.push_back({picture->file, seen_part(placed, *picture)});
     }
-    return files;
+    return pictures;
+}
+
+Painter::Placed Painter::place(const draw::Leaf& leaf) const {
+    // A negative size mirrors.
+    const Matrix mirror{.a = std::copysign(1, leaf.size.width),
+                        .d = std::copysign(1, leaf.size.height)};
+    return {viewport_.to_pixels * leaf.matrix * mirror,
+            Bounds::around({}, {std::abs(leaf.size.width), std::abs(leaf.size.height)}),
+            tint_of(leaf), leaf.blend};
+}
+
+/// A picture that reaches past two opposite edges of the output is most likely a background that
+/// stays where it is, and the largest of pictures. Of any other, all of it is kept.
+Bounds Painter::seen_part(const Placed& leaf, const draw::Picture& picture) const {
+    const Bounds pixels = leaf.matrix * leaf.area, &box = viewport_.box;
+    const bool spans = (pixels.left <= box.left && pixels.right >= box.right) ||
+                       (pixels.top <= box.top && pixels.bottom >= box.bottom);
+    const auto from_pixels = leaf.matrix.inverse();
+    const bool plain = picture.blur <= 0 && picture.corners == Corners{} &&
+                       picture.source.overlap(whole_picture) == picture.source;
+    if (!spans || !plain || !from_pixels) return whole_picture;
+
+    const Bounds seen = *from_pixels * pixels.overlap(box);
+    const auto fraction = [&](double x, double y) {
+        return picture.source.at((x - leaf.area.left) / leaf.area.width(),
+                                 (y - leaf.area.top) / leaf.area.height());
+    };
+    Bounds part;
+    part.include(fraction(seen.left, seen.top));
+    part.include(fraction(seen.right, seen.bottom));
+    return part.overlap(whole_picture);
 }
 
 void Painter::operator()(const draw::BeginMask& mask) {
@@ -102,12 +132,7 @@ void Painter::operator()(const draw::EndMask&) {
 
 void Painter::operator()(const draw::Leaf& leaf) {
     if (leaf.alpha * leaf.color.a <= unseen) return;
-    // A negative size mirrors.
-    const Matrix mirror{.a = std::copysign(1, leaf.size.width),
-                        .d = std::copysign(1, leaf.size.height)};
-    const Placed placed{viewport_.to_pixels * leaf.matrix * mirror,
-                        Bounds::around({}, {std::abs(leaf.size.width), std::abs(leaf.size.height)}),
-                        tint_of(leaf), leaf.blend};
+    const Placed placed = place(leaf);
     std::visit([&](const auto& shape) { paint(placed, shape); }, leaf.shape);
 }
 
@@ -118,12 +143,12 @@ void Painter::paint(const Placed& leaf, const draw::Picture& picture) {
     // The blur's width takes in two standard deviations on each side.
     const double file_points = picture.file->size.width * picture.source.width();
     const double sigma = picture.blur / 4 * file_points / leaf.area.width();
-    Texture* texture = renderer_.textures().picture(picture.file, sigma);
+    Texture* texture = renderer_.textures().picture(picture.file, sigma, seen_part(leaf, picture));
     if (!texture) return;
 
     if (warped) {
         add_warped(leaf, *texture, picture);
-    } else if (picture.source.overlap(whole) == picture.source) {
+    } else if (picture.source.overlap(whole_picture) == picture.source) {
         add_texture(leaf, *texture, picture.source);
     } else {
         add_quad(leaf, {Fill::tiles, texture}, picture.source, texture->opaque());
@@ -135,7 +160,7 @@ void Painter::paint(const Placed& leaf, const draw::Box& box) {
     const Bounds pixels = leaf.matrix * leaf.area;
     const bool hard = box.corner_radius <= 0 && upright(leaf.matrix) &&
                       std::min(pixels.width(), pixels.height()) >= 1;
-    if (hard) return add_quad(leaf, {Fill::flat}, whole, true);
+    if (hard) return add_quad(leaf, {Fill::flat}, whole_picture, true);
     const double radius = std::min({box.corner_radius, leaf.area.right, leaf.area.bottom});
     add_rounded(leaf, {radius, radius});
 }
@@ -179,12 +204,12 @@ void Painter::paint(const Placed& leaf, const draw::Lettering& lettering) {
         matrix.y = std::round(matrix.y);
     }
     const Bounds area = Bounds::from_corner(Point{-1, -1} * margin, texture.size());
-    add_texture({matrix, area, leaf.tint, leaf.blend}, texture, whole);
+    add_texture({matrix, area, leaf.tint, leaf.blend}, texture, whole_picture);
 }
 
 void Painter::paint(const Placed& leaf, const draw::Still& still) {
-    add_quad(leaf, {Fill::picture, &renderer_.still(still.frame, viewport_.box.size())}, whole,
-             true);
+    add_quad(leaf, {Fill::picture, &renderer_.still(still.frame, viewport_.box.size())},
+             whole_picture, true);
 }
 
 /// Leaves out what is transparent, which would cost as much to draw as the ink, and blends only
@@ -195,8 +220,8 @@ void Painter::add_texture(const Placed& leaf, Texture& texture, const Bounds& so
         return Point{leaf.area.left + (fraction.x - source.left) / density.x,
                      leaf.area.top + (fraction.y - source.top) / density.y};
     };
-    const Point pixel{1 / (density.x * texture.size().width),
-                      1 / (density.y * texture.size().height)};
+    const Point pixel{1 / (density.x * texture.picture_size().width),
+                      1 / (density.y * texture.picture_size().height)};
     const Filter filter = filter_for(leaf.matrix * Matrix::place(place({}), 0, pixel.x, pixel.y));
     const Brush brush{Fill::picture, &texture, filter};
 
@@ -219,7 +244,8 @@ void Painter::add_warped(const Placed& leaf, Texture& texture, const draw::Pictu
         const Point top = moved.top_left * (1 - at.x) + moved.top_right * at.x;
         const Point bottom = moved.bottom_left * (1 - at.x) + moved.bottom_right * at.x;
         const Point place = leaf.area.at(at.x, at.y) + top * (1 - at.y) + bottom * at.y;
-        return vertex(leaf.matrix * place, picture.source.at(at.x, at.y), leaf.tint);
+        return vertex(leaf.matrix * place, texture.read_at(picture.source.at(at.x, at.y)),
+                      leaf.tint);
     };
     if (clip().box.empty()) return;
     for (double row = 0; row < warp_steps; ++row) {
@@ -268,9 +294,12 @@ void Painter::add_quad(const Placed& leaf, Brush brush, const Bounds& source, bo
     const auto at = [](const Bounds& b, Point corner) {
         return Point{corner.x == 0 ? b.left : b.right, corner.y == 0 ? b.top : b.bottom};
     };
+    const auto read_at = [&](Point fraction) {
+        return brush.texture ? brush.texture->read_at(fraction) : fraction;
+    };
     std::array<Vertex, 4> quad;
     std::ranges::transform(corner_fractions, quad.begin(), [&](Point corner) {
-        return vertex(leaf.matrix * at(leaf.area, corner), at(source, corner), leaf.tint);
+        return vertex(leaf.matrix * at(leaf.area, corner), read_at(at(source, corner)), leaf.tint);
     });
     batches_.add(brush, quad);
 }

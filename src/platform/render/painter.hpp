@@ -2,6 +2,7 @@
 
 #include "platform/display/draw_list.hpp"
 #include "platform/render/batches.hpp"
+#include "platform/render/textures.hpp"
 #include "platform/render/viewport.hpp"
 
 namespace zarvelo {
@@ -14,7 +15,7 @@ public:
     Painter(Renderer& renderer, const Viewport& viewport, Batches& batches);
 
     /// The files that are likely to be drawn as they are.
-    std::vector<std::shared_ptr<const ImageFile>> pictures_in(const DrawList& list) const;
+    std::vector<Sighting> pictures_in(const DrawList& list) const;
 
     void operator()(const draw::Leaf& leaf);
     void operator()(const draw::BeginMask& mask);
@@ -30,6 +31,10 @@ private:
         Color tint;
         Blend blend;
     };
+
+    Placed place(const draw::Leaf& leaf) const;
+    /// In fractions of the file: what a texture must hold of it.
+    Bounds seen_part(const Placed& leaf, const draw::Picture& picture) const;
 
     void paint(const Placed& leaf, const draw::Picture& picture);
     void paint(const Placed& leaf, const draw::Box& box);

@@ -19,28 +19,34 @@ Texture::Texture(Size size, const Pixel* pixels) : size_(size) {
 
 Texture::Texture(Size pixels) : Texture(pixels, nullptr) {}
 
-Ink::Ink(const Bitmap& bitmap) : opaque(bitmap.opaque()) {
+Ink::Ink(const Bitmap& bitmap, const Bounds& part) : opaque(bitmap.opaque()) {
     // Filtering spreads the ink a little. A cell of this size is worth a quad of its own.
     constexpr int spread = 2, cell = 32;
-    const Size size{1.0 * bitmap.width, 1.0 * bitmap.height};
+    const Point scale{part.width() / bitmap.width, part.height() / bitmap.height};
+    const auto in_picture = [&](double x, double y) {
+        return Point{part.left + x * scale.x, part.top + y * scale.y};
+    };
     for (Bitmap::Patch patch : bitmap.patches(cell, spread)) {
-        patch.area = {patch.area.left / size.width, patch.area.top / size.height,
-                      patch.area.right / size.width, patch.area.bottom / size.height};
+        const Point from = in_picture(patch.area.left, patch.area.top);
+        const Point to = in_picture(patch.area.right, patch.area.bottom);
+        patch.area = {from.x, from.y, to.x, to.y};
         bounds.include(patch.area);
         patches.push_back(patch);
     }
 }
 
-Texture::Texture(const Bitmap& bitmap, Ink ink)
+Texture::Texture(const Bitmap& bitmap, Ink ink, const Bounds& part)
     : Texture({1.0 * bitmap.width, 1.0 * bitmap.height}, bitmap.pixels.data()) {
+    part_ = part;
     ink_ = std::move(ink);
 }
 
-void Texture::refill(const Bitmap& bitmap, Ink ink) {
+void Texture::refill(const Bitmap& bitmap, Ink ink, const Bounds& part) {
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, bitmap.pixels.data());
     has_mipmaps_ = false;
+    part_ = part;
     ink_ = std::move(ink);
 }
 
