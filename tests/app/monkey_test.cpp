@@ -39,7 +39,8 @@ public:
 
     void frame() override {
         TestGame::frame();
-        if (++frames_ % 16 == 0) platform.stage.draw(picture_);
+        // Once a second it is drawn, as the child would see it.
+        if (++frames_ % 60 == 0) platform.graphics.draw();
         if (snatch_at_ && platform.clock.now() >= *snatch_at_) throw Snatched{};
     }
 
@@ -48,7 +49,6 @@ private:
 
     std::optional<Millis> snatch_at_;
     std::int64_t frames_ = 0;
-    DrawList picture_;
 };
 
 Live least_of(const Live& a, const Live& b) {
