@@ -16,7 +16,7 @@ App& started(App& app) {
 
 }  // namespace
 
-TestGame::TestGame(GameSetup options)
+TestGame::TestGame(const GameSetup& options)
     : TestDevice(options.setup),
       app(platform, settings_for(options, platform)),
       core(started(app).core()),

@@ -21,7 +21,7 @@ struct GameSetup {
 ///     game.tap("back_button");
 class TestGame : public TestDevice {
 public:
-    explicit TestGame(GameSetup options = {});
+    explicit TestGame(const GameSetup& options = {});
 
     App app;
     Core& core;
