@@ -86,14 +86,15 @@ Painter::Placed Painter::place(const draw::Leaf& leaf) const {
 }
 
 /// A picture that reaches past two opposite edges of the output is most likely a background that
-/// stays where it is, and the largest of pictures. Of any other, all of it is kept.
+/// stays where it is, and the largest of pictures. Of any other, all of it is kept, and the
+/// textures decide what a blur needs.
 Bounds Painter::seen_part(const Placed& leaf, const draw::Picture& picture) const {
     const Bounds pixels = leaf.matrix * leaf.area, &box = viewport_.box;
     const bool spans = (pixels.left <= box.left && pixels.right >= box.right) ||
                        (pixels.top <= box.top && pixels.bottom >= box.bottom);
     const auto from_pixels = leaf.matrix.inverse();
-    const bool plain = picture.blur <= 0 && picture.corners == Corners{} &&
-                       picture.source.overlap(whole_picture) == picture.source;
+    const bool plain =
+        picture.corners == Corners{} && picture.source.overlap(whole_picture) == picture.source;
     if (!spans || !plain || !from_pixels) return whole_picture;
 
     const Bounds seen = *from_pixels * pixels.overlap(box);

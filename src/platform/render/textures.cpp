@@ -67,8 +67,7 @@ Texture* Textures::find_or_make(const std::shared_ptr<const T>& source, double v
 
 void Textures::keep_whole_if_outgrown(Entry& entry, Bounds& seen) {
     if (entry.texture && !entry.texture->part().contains(seen)) {
-        // It may have been drawn in this frame already.
-        outgrown_.push_back(std::move(entry.texture));
+        replaced_.push_back(std::move(entry.texture));
         entry.source.reset();
         entry.outgrown = true;
     }
@@ -158,7 +157,7 @@ Texture& Textures::still(const std::shared_ptr<const DrawList>& frame, Size pixe
 }
 
 void Textures::end_frame() {
-    outgrown_.clear();
+    replaced_.clear();
     std::erase_if(entries_, [](const auto& item) { return item.second.source.expired(); });
     keep_to_budget();
     if (frame_ % frames_between_trims == 0) give_back_holes();

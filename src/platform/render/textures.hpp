@@ -75,7 +75,8 @@ private:
     Platform& platform_;
     Texture white_{Bitmap(1, 1, {255, 255, 255, 255})};
     std::map<Key, Entry> entries_;
-    std::vector<std::unique_ptr<Texture>> outgrown_;
+    /// Those that a whole one replaced in this frame, which may have been drawn in it already.
+    std::vector<std::unique_ptr<Texture>> replaced_;
     std::uint64_t frame_ = 1;
 };
 
