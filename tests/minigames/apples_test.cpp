@@ -55,6 +55,20 @@ TEST(Apples, AQuickFlickCrossesTheTable) {
     }
 }
 
+TEST(Apples, AFlickAtASlantIsSentUpTheTable) {
+    Table game;
+    game.clear_the_middle();
+    const Shooter& shooter = game.apples.shooter();
+    const Point from = shooter.position();
+    game.down(from);
+    game.move(from + Point{-300, -300});
+    ASSERT_TRUE(game.wait_until([&] { return shooter.state() == Shooter::State::shot; }, 1s));
+    const auto [across, up] = shooter.body.velocity();
+    EXPECT_NEAR(across, -150, 0.01);
+    EXPECT_LT(up, -1000);
+    EXPECT_THAT(game.sounds, Contains(HasSubstr("fruit_shoot")).Times(1));
+}
+
 TEST(Apples, AShotCountsOnceItIsLaunchedOrHasTouchedAnApple) {
     Table game;
     Shooter& shooter = game.apples.shooter();

@@ -3,7 +3,9 @@
 #include "game/lib_ui/scene_buttons.hpp"
 #include "platform/storage/locations.hpp"
 #include "platform/text/text.hpp"
+#include "support/apple_player.hpp"
 #include "support/bubble_player.hpp"
+#include "support/sweet_player.hpp"
 
 namespace zarvelo {
 namespace {
@@ -57,6 +59,37 @@ TEST_F(MinigameFrame, TheNextLevelButtonBeckonsAndActsOnceHoweverOftenItIsHit) {
     EXPECT_FALSE(minigame.next_level.visible);
     EXPECT_EQ(minigame.counter.alpha, 1);
     EXPECT_EQ(minigame.end_bg.alpha, 0);
+}
+
+struct Beckoning {
+    /// From when the next-level button begins to appear, and from when it stands.
+    Millis after_appearing, after_standing;
+};
+
+template <std::derived_from<MinigamePlayer> Player>
+Beckoning first_beckon(const std::string& scene) {
+    TestGame game;
+    game.practice.lib_coins.set_coins(30);
+    game.enter(scene);
+    const Minigame& minigame = game.scene<Minigame>();
+    Player player(game);
+    while (!player.try_level()) player.pay_for_replay();
+
+    const Clock& clock = game.platform.clock;
+    EXPECT_TRUE(game.wait_until([&] { return minigame.next_level.visible; }));
+    const Millis appeared = clock.now();
+    EXPECT_TRUE(game.wait_until([&] { return minigame.next_level.isEnabled; }));
+    const Millis stood = clock.now();
+    EXPECT_TRUE(game.wait_until([&] { return minigame.next_level.scale_x > 1; }, 2s));
+    return {clock.now() - appeared, clock.now() - stood};
+}
+
+TEST(NextLevelButton, BeckonsASecondAfterItBeginsToAppearOrForBubblesAfterItStands) {
+    // The first swelling shows a frame after the timer.
+    constexpr double within = 25;
+    EXPECT_NEAR(first_beckon<ApplePlayer>("minigame_1").after_appearing.count(), 1000, within);
+    EXPECT_NEAR(first_beckon<SweetPlayer>("minigame_3").after_appearing.count(), 1000, within);
+    EXPECT_NEAR(first_beckon<BubblePlayer>("minigame_2").after_standing.count(), 1000, within);
 }
 
 TEST_F(MinigameFrame, BackAfterAWinKeepsTheStarButLosesThePatient) {

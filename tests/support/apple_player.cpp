@@ -27,9 +27,14 @@ void ApplePlayer::play_well() {
     };
     const Point aim = std::ranges::min(scene().apples(), {}, distance)->position();
 
-    // The finger stays down until the apple has left it, which keeps the shot straight.
-    const Point end = extrudeToLen(from, aim, 350);
+    // A flick goes up the table, so the shooter is first carried under the apple.
+    const Screen& screen = game_.platform.screen;
+    const double margin = Apple::radius + 4;
+    const Point under{std::clamp(aim.x, screen.left() + margin, screen.right() - margin), from.y};
     game_.down(from);
+    game_.slide(from, under, 20);
+    game_.wait(300ms);
+    const Point end = under + Point{0, -350};
     game_.move(end);
     game_.wait(50ms);
     game_.up(end);

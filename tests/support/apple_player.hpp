@@ -9,7 +9,7 @@ class ApplePlayer : public MinigamePlayer {
 public:
     using MinigamePlayer::MinigamePlayer;
 
-    /// Flicks hard at the nearest apple of another colour.
+    /// Carries the shooter under the nearest apple of another colour, and flicks it hard up.
     void play_well() override;
     /// Pushes the shooter barely over the launch height.
     void play_badly() override;

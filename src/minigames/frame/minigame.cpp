@@ -85,8 +85,9 @@ void Minigame::level_won() {
 void Minigame::offer_next_level() {
     ui_effects::pop(placed(next_level, {.scale = 0.01, .alpha = 1}), 150ms).call([this] {
         next_level.isEnabled = true;
-        hint(true);
+        if (definition_.beckons_once_standing) hint(true);
     });
+    if (!definition_.beckons_once_standing) hint(true);
 }
 
 void Minigame::hint(bool on) {

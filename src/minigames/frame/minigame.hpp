@@ -26,6 +26,8 @@ struct MinigameDefinition {
     Easing vignette_easing = easing::linear;
     /// The next level is built as soon as it is asked for, and not when the vignette has gone.
     bool builds_at_once = false;
+    /// The next-level button begins to beckon once it stands, and not as it begins to appear.
+    bool beckons_once_standing = false;
 };
 
 /// The frame of a mini-game: the furniture around the play field, and the loop of levels. A won

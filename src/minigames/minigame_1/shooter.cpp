@@ -7,7 +7,8 @@ namespace zarvelo {
 namespace {
 
 constexpr double grip = 300;
-/// Keeps an apple that slips from the finger from skidding along the launch area.
+/// Keeps an apple that slips from the finger from skidding along the launch area, and sends a
+/// flick up the table.
 constexpr double most_sideways_speed = 150;
 
 }  // namespace
@@ -25,14 +26,18 @@ bool Shooter::touch(const Touch& touch) {
         take_focus();
         body.hold(position(), grip);
         if (on_grab) on_grab();
-    } else if (touch.moved()) {
+    } else if (touch.moved() && !launched()) {
         body.set_target(touch.position);
     } else if (body.held()) {
         let_go();
-        const auto [across, down] = body.velocity();
-        body.set_velocity({clamp(across, -most_sideways_speed, most_sideways_speed), down});
+        curb_sideways();
     }
     return true;
+}
+
+void Shooter::curb_sideways() {
+    const auto [across, down] = body.velocity();
+    body.set_velocity({clamp(across, -most_sideways_speed, most_sideways_speed), down});
 }
 
 void Shooter::let_go() {
@@ -43,7 +48,10 @@ void Shooter::let_go() {
 
 void Shooter::shoot() {
     state_ = State::shot;
-    if (body.held()) let_go();
+    if (!body.held()) return;
+    let_go();
+    // A push against another apple below the launch height keeps its speed.
+    if (launched()) curb_sideways();
 }
 
 void Shooter::respawn() {

@@ -27,6 +27,7 @@ public:
 private:
     bool touch(const Touch& touch);
     void let_go();
+    void curb_sideways();
 
     const Point start_;
     const double launch_y_;

@@ -15,6 +15,7 @@ constexpr MinigameDefinition definition{
     .vignette_time = 500ms,
     .vignette_easing = easing::in_sine,
     .builds_at_once = true,
+    .beckons_once_standing = true,
 };
 
 }  // namespace
