@@ -31,6 +31,7 @@ TEST(Interstitials, FollowPrioritiesCapsAndGroups) {
          {"admob", "morvik", "admob"}},
         {{ad("admob", 1, no_repeat), ad("kidoz", 2)}, {"admob", "kidoz", "admob", "admob"}},
         {{ad("admob", 1, no_repeat)}, {"admob", "admob", "admob"}},
+        {{ad("kidoz", 1, {{"pr", "first"}}), ad("admob", 2)}, {"admob", "kidoz", "admob"}},
     };
     for (const auto& [hooks, expected] : cases) {
         AdLayer ads(configuration(hooks));
