@@ -91,6 +91,8 @@ TEST(AdDebugParams, CountInADebugBuildOnly) {
         ads.lib_ads.set_debug_params(
             {.get_remote_settings_disabled = true, .interstitial_preload_after_time = 1s});
         ads.start();
+        ads.lib_ads.test(160, 0);
+        tap(ads, "Download settings");
         ads.wait(3s);
         EXPECT_EQ(ads.server.requests().empty(), debug);
         EXPECT_EQ(ads.lib_ads.is_interstitial_available(), debug);
