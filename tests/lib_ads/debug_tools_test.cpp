@@ -69,6 +69,8 @@ TEST(SimulatedAds, GiveAnEditionWithoutAdvertsRewardedVideosInADebugBuildOnly) {
 
 TEST(AdDebugPanel, DrivesTheCoreByHand) {
     AdLayer ads(configuration({hook("admob", "rewarded_video")}), debug_simulator);
+    ads.platform.events.dispatch(AdsResponse{{"admob", AdAction::clicked}});
+    EXPECT_THAT(ads.log_lines(), testing::Contains(testing::HasSubstr("ads_response")));
     ads.lib_ads.test(160, 0);
     tap(ads, "Init");
     ads.wait(23s);
