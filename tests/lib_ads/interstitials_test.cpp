@@ -74,6 +74,24 @@ TEST(Interstitials, MoveOnFromASilentNetworkAndDropItsLateAnswer) {
     EXPECT_TRUE(ads.lib_ads.is_interstitial_available());
 }
 
+TEST(Interstitials, ClearTheScreenBeforeFindingThatTheirNetworkCannotShowTheAd) {
+    AdLayer ads(configuration({hook("admob", "banner"), hook("kidoz", "interstitial", 1),
+                               hook("kidoz", "interstitial_video", 2)}));
+    ads.silent = ads.without_skippable_videos = {"kidoz"};
+    ads.start_and_preload();
+    const Weak<Node> border = *ads.content().find("banner_bg");
+
+    // The cycle halts at the video, which kidoz's late answer for the interstitial marks loaded.
+    EXPECT_FALSE(ads.lib_ads.show_interstitial("new_customer", {.force = true}));
+    ads.reply(unit, AdAction::preload, true, "kidoz");
+    ads.calls();
+    ASSERT_TRUE(border->visible);
+    EXPECT_FALSE(ads.lib_ads.show_interstitial("new_customer", {.force = true}));
+    EXPECT_FALSE(border->visible);
+    EXPECT_THAT(ads.calls(), ElementsAre("admob hide_banner"));
+    EXPECT_TRUE(ads.lib_ads.is_interstitial_available());
+}
+
 TEST(Interstitials, KeepTheirDistance) {
     for (const int may_be_first : {0, 1}) {
         AdLayer ads(configuration({hook("admob", "interstitial", 1, {{"s", may_be_first}})}));
