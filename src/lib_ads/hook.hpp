@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -43,6 +44,9 @@ struct Hook {
     /// The network's own ids. An empty text counts as given.
     std::optional<std::string> pid, sid, tid;
     AdType ty = AdType::unknown;
+    /// The priority of a hook whose own is no number: it is tried after all the others.
+    static constexpr double last = std::numeric_limits<double>::infinity();
+
     /// Lower priorities are tried first.
     double pr = 0;
     /// Shows in one preload cycle.

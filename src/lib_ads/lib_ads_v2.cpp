@@ -19,7 +19,10 @@ Seconds longest_suspend(const Settings& settings) {
 }  // namespace
 
 LibAds::LibAds(Core& core, ProviderModules modules)
-    : state(core, std::move(modules), [this](AdUnit unit) { preload(unit); }) {}
+    : state(core, std::move(modules), [this](AdUnit unit) { preload(unit); }) {
+    state.events().listen<AdsResponse>(
+        *this, [this](const AdReply& reply) { state.dump("ads_response", reply); });
+}
 
 void LibAds::autoinit() {
     autoinit_timer_ = state.core.platform.timers.after(*this, start_delay, [this] {
@@ -122,9 +125,6 @@ void LibAds::listen_to_replies() {
     pass_replies<InterstitialEvent>(AdUnit::interstitial, interstitials_);
     pass_replies<VideoEvent>(AdUnit::video, videos_);
     pass_replies<PanelEvent>(AdUnit::panel, panels_);
-
-    response_listener_ = state.events().listen<AdsResponse>(
-        *this, [this](const AdReply& reply) { state.dump("ads_response", reply); });
 }
 
 void LibAds::preload(AdUnit unit) {

@@ -22,9 +22,7 @@ public:
     using enum AdType;
 
     Network(AdLayer& layer, std::string key)
-        : ProviderLibrary({interstitial, interstitial_video, banner, rewarded_video, panel}),
-          layer_(layer),
-          key_(std::move(key)) {}
+        : ProviderLibrary(types_of(layer, key)), layer_(layer), key_(std::move(key)) {}
 
     void init(const InitParams&) override { note("init"); }
     void onSystemEvent(const SystemEvent& event) override {
@@ -47,6 +45,12 @@ public:
     void hide_panel(const Hook&) override { note("hide_panel"); }
 
 private:
+    static std::set<AdType> types_of(const AdLayer& layer, const std::string& key) {
+        std::set types{interstitial, interstitial_video, banner, rewarded_video, panel};
+        if (layer.without_skippable_videos.contains(key)) types.erase(interstitial_video);
+        return types;
+    }
+
     void note(const char* operation) { layer_.calls_.push_back(key_ + " " + operation); }
     void load(const char* operation, AdUnit unit, AdAction answer = AdAction::preload) {
         note(operation);

@@ -28,6 +28,8 @@ public:
 
     /// The networks whose loads fail, and those that do not answer. The others succeed at once.
     std::set<std::string> sold_out, silent;
+    /// The networks that have no skippable videos, from the moment the core first loads them.
+    std::set<std::string> without_skippable_videos;
     bool video_in_stock = true;
     std::vector<RewardedVideoEvent> video_events;
 

@@ -18,9 +18,15 @@ TEST(AdConfiguration, IsInvalidWithoutWhatEveryHookNeeds) {
     EXPECT_TRUE(read(configuration({good})).valid());
     EXPECT_TRUE(read(configuration({})).valid());
 
-    for (const Json& flaw : {Json{{"p", nullptr}}, Json{{"pid", false}}, Json{{"ty", nullptr}},
-                             Json{{"pr", "first"}}, Json{{"pr", "nan"}}, Json{{"pr", true}}}) {
+    for (const Json& flaw :
+         {Json{{"p", nullptr}}, Json{{"pid", false}}, Json{{"ty", nullptr}}, Json{{"pr", false}}}) {
         EXPECT_FALSE(read(configuration({good, hook("admob", "banner", 1, flaw)})).valid()) << flaw;
+    }
+    // The server may send such a priority: that hook is tried last, and the others still serve.
+    for (const Json& odd : {Json{{"pr", "first"}}, Json{{"pr", "nan"}}, Json{{"pr", true}}}) {
+        const Configuration config = read(configuration({hook("admob", "banner", 1, odd), good}));
+        ASSERT_TRUE(config.valid()) << odd;
+        EXPECT_EQ(config.hooks.value()[0].pr, Hook::last);
     }
     for (const char* flaw : {R"({"a": 5})", R"({"s": []})", R"({"s": {"play": {}}})",
                              R"({"s": {"play": [7]}})", R"({"s": {"amazon": []}})"}) {

@@ -69,6 +69,8 @@ TEST(SimulatedAds, GiveAnEditionWithoutAdvertsRewardedVideosInADebugBuildOnly) {
 
 TEST(AdDebugPanel, DrivesTheCoreByHand) {
     AdLayer ads(configuration({hook("admob", "rewarded_video")}), debug_simulator);
+    ads.platform.events.dispatch(AdsResponse{{"admob", AdAction::clicked}});
+    EXPECT_THAT(ads.log_lines(), testing::Contains(testing::HasSubstr("ads_response")));
     ads.lib_ads.test(160, 0);
     tap(ads, "Init");
     ads.wait(23s);
@@ -91,6 +93,8 @@ TEST(AdDebugParams, CountInADebugBuildOnly) {
         ads.lib_ads.set_debug_params(
             {.get_remote_settings_disabled = true, .interstitial_preload_after_time = 1s});
         ads.start();
+        ads.lib_ads.test(160, 0);
+        tap(ads, "Download settings");
         ads.wait(3s);
         EXPECT_EQ(ads.server.requests().empty(), debug);
         EXPECT_EQ(ads.lib_ads.is_interstitial_available(), debug);

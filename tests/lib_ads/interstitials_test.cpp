@@ -31,6 +31,7 @@ TEST(Interstitials, FollowPrioritiesCapsAndGroups) {
          {"admob", "morvik", "admob"}},
         {{ad("admob", 1, no_repeat), ad("kidoz", 2)}, {"admob", "kidoz", "admob", "admob"}},
         {{ad("admob", 1, no_repeat)}, {"admob", "admob", "admob"}},
+        {{ad("kidoz", 1, {{"pr", "first"}}), ad("admob", 2)}, {"admob", "kidoz", "admob"}},
     };
     for (const auto& [hooks, expected] : cases) {
         AdLayer ads(configuration(hooks));
@@ -70,6 +71,24 @@ TEST(Interstitials, MoveOnFromASilentNetworkAndDropItsLateAnswer) {
     ads.reply(unit, AdAction::preload, true, "admob");
     EXPECT_FALSE(ads.lib_ads.is_interstitial_available());
     ads.reply(unit, AdAction::preload, true, "kidoz");
+    EXPECT_TRUE(ads.lib_ads.is_interstitial_available());
+}
+
+TEST(Interstitials, ClearTheScreenBeforeFindingThatTheirNetworkCannotShowTheAd) {
+    AdLayer ads(configuration({hook("admob", "banner"), hook("kidoz", "interstitial", 1),
+                               hook("kidoz", "interstitial_video", 2)}));
+    ads.silent = ads.without_skippable_videos = {"kidoz"};
+    ads.start_and_preload();
+    const Weak<Node> border = *ads.content().find("banner_bg");
+
+    // The cycle halts at the video, which kidoz's late answer for the interstitial marks loaded.
+    EXPECT_FALSE(ads.lib_ads.show_interstitial("new_customer", {.force = true}));
+    ads.reply(unit, AdAction::preload, true, "kidoz");
+    ads.calls();
+    ASSERT_TRUE(border->visible);
+    EXPECT_FALSE(ads.lib_ads.show_interstitial("new_customer", {.force = true}));
+    EXPECT_FALSE(border->visible);
+    EXPECT_THAT(ads.calls(), ElementsAre("admob hide_banner"));
     EXPECT_TRUE(ads.lib_ads.is_interstitial_available());
 }
 

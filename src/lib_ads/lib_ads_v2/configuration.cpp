@@ -23,7 +23,7 @@ AdType type_named(const std::optional<std::string>& name) {
 
 bool sound_hook(const Json& hook) {
     return json::is_set(hook, "p") && json::is_set(hook, "pid") && json::is_set(hook, "ty") &&
-           json::as_number(hook, "pr");
+           json::is_set(hook, "pr");
 }
 
 /// Two networks changed their key with a new version, and the house ads ride on another's hooks.
@@ -71,7 +71,7 @@ Hook read_hook(const Json& fields) {
               .sid = json::as_name(fields, "sid"),
               .tid = json::as_name(fields, "tid"),
               .ty = type_named(json::text(fields, "ty")),
-              .pr = json::number(fields, "pr").value_or(0),
+              .pr = json::number(fields, "pr").value_or(Hook::last),
               .cap = json::as_number(fields, "cap").value_or(1),
               .s = json::as_number(fields, "s") == 1,
               .fpe = json::number(fields, "fpe") == 1,
@@ -117,7 +117,8 @@ bool validate_settings(Json& config, std::string_view app, std::string_view stor
         return false;
     }
     for (Json& hook : config["s"][store]) {
-        if (hook["pr"].is_string()) hook["pr"] = *json::as_number(hook, "pr");
+        const auto priority = json::as_number(hook, "pr");
+        if (hook["pr"].is_string() && priority) hook["pr"] = *priority;
     }
     return true;
 }

@@ -14,7 +14,9 @@ using HookNames = std::set<std::string, std::less<>>;
 
 /// An ad configuration, as it bears on one store.
 struct Configuration {
-    /// A longer list is no configuration: a cycle may nest one call for each hook.
+    /// A longer list is no configuration. A network may answer a load from within the call, and a
+    /// failure goes on to the next hook there, so a cycle may nest its calls once for each hook,
+    /// until a list of some thousands overflows the stack.
     static constexpr std::size_t max_hooks = 200;
 
     /// Nothing, unless the configuration is valid for this app and store.
@@ -31,7 +33,7 @@ struct Configuration {
 };
 
 /// Whether `config` is for this app and has a sound list of hooks for this store. Turns the
-/// priorities of that list into numbers.
+/// priorities of that list that are texts of numbers into numbers.
 bool validate_settings(nlohmann::json& config, std::string_view app, std::string_view store);
 /// Each hook comes with the provider that serves it today.
 Configuration read_settings(nlohmann::json config, std::string_view app, std::string_view store);

@@ -29,10 +29,11 @@ bool Interstitials::show(std::string_view hook_name, ShowInterstitial options) {
         return false;
     }
     if (!options.force && !its_time_for(*hook)) return false;
-    if (!state_.providers.offers(*hook)) return false;
+    if (!state_.providers.ready(*hook)) return false;
 
     full_screen_.hide_banner_and_panel();
     panels_.panel_disabled_on_next_show = options.no_panel_next;
+    if (!state_.providers.offers(*hook)) return false;
     full_screen_.show(unit);
     return true;
 }

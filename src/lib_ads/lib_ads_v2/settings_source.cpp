@@ -44,7 +44,7 @@ std::string SettingsSource::query() const {
 }
 
 void SettingsSource::get_remote_settings(Callback done) {
-    if (state_.settings().more_games_app_id.empty()) return;
+    if (downloads_disabled || state_.settings().more_games_app_id.empty()) return;
     request_ = state_.core.platform.network.get(
         *this, url + query(), [this, done = std::move(done)](const Reply& reply) {
             if (reply.error) {

@@ -17,7 +17,8 @@ public:
     const Configuration& settings() const { return settings_; }
     void load_settings();
     bool should_update_settings() const;
-    /// Calls `done` when the server has answered, or has failed to.
+    /// Calls `done` when the server has answered, or has failed to. Sends nothing while downloads
+    /// are disabled.
     void get_remote_settings(Callback done);
 
 private:
