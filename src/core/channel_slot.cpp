@@ -33,9 +33,7 @@ void ChannelSlot::stop_after(Millis delay) {
 void ChannelSlot::sustain(std::string_view sound, Millis loop_length) {
     start(sound);
     const Millis played = core_.platform.clock.now() - started_;
-    const Millis left = loop_length - Millis{std::fmod(played.count(), loop_length.count())};
-    // A turn that ends before the next stroke can come would leave a gap in a steady sound.
-    stop_after(reached(frame_period, left) ? left + loop_length : left);
+    stop_after(loop_length - Millis{std::fmod(played.count(), loop_length.count())});
 }
 
 }  // namespace zarvelo
