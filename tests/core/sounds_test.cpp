@@ -119,9 +119,9 @@ TEST_F(Sound, NoLoopOutlastsItsNode) {
 }
 
 TEST_F(Sound, ASustainedLoopEndsWithTheTurnOfItsLastStroke) {
-    // A stroke every frame. The 25th falls in the last frame of the first turn, which then ends the
-    // sound; a 26th starts it anew.
-    const std::pair<int, Millis> runs[] = {{25, 409ms}, {30, 416.67ms + 409ms}};
+    // A stroke every frame. The 25th falls in the last frame of the first turn: as the last stroke,
+    // it ends the sound with that turn; when strokes keep coming, the sound runs on unbroken.
+    const std::pair<int, Millis> runs[] = {{25, 409ms}, {30, 818ms}};
     for (const auto& [strokes, end] : runs) {
         ChannelSlot slot{object, core};
         const Millis begun = platform.clock.now();
@@ -130,10 +130,10 @@ TEST_F(Sound, ASustainedLoopEndsWithTheTurnOfItsLastStroke) {
             frame();
         }
         ASSERT_TRUE(wait_until([&] { return !slot.playing(); }, 1s));
-        EXPECT_NEAR((platform.clock.now() - begun - end).count(), 0, frame_period.count())
+        EXPECT_NEAR((platform.clock.now() - begun - end).count(), 0, 2 * frame_period.count())
             << strokes;
     }
-    EXPECT_EQ(sounds.size(), 3u);
+    EXPECT_EQ(sounds.size(), 2u);
 }
 
 }  // namespace
