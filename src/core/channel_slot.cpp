@@ -34,8 +34,10 @@ void ChannelSlot::sustain(std::string_view sound, Millis loop_length) {
     start(sound);
     const Millis played = core_.platform.clock.now() - started_;
     const Millis left = loop_length - Millis{std::fmod(played.count(), loop_length.count())};
-    // A turn that ends before the next stroke can come would leave a gap in a steady sound.
-    stop_after(reached(frame_period, left) ? left + loop_length : left);
+    // Strokes come with the input of a frame, after the timers of the one before. A turn that ends
+    // before the next stroke can come waits for it that one frame, or the steady sound would
+    // break off and start again at every turn.
+    stop_after(reached(frame_period, left) ? left + frame_period : left);
 }
 
 }  // namespace zarvelo

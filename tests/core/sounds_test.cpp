@@ -119,16 +119,21 @@ TEST_F(Sound, NoLoopOutlastsItsNode) {
 }
 
 TEST_F(Sound, ASustainedLoopEndsWithTheTurnOfItsLastStroke) {
-    ChannelSlot slot{object, core};
-    for (int stroke = 0; stroke < 30; ++stroke) {
-        slot.sustain("glue_01", 409ms);
-        frame();
+    // A stroke every frame. The 25th falls in the last frame of the first turn: as the last stroke,
+    // it ends the sound with that turn; when strokes keep coming, the sound runs on unbroken.
+    const std::pair<int, Millis> runs[] = {{25, 409ms}, {30, 818ms}};
+    for (const auto& [strokes, end] : runs) {
+        ChannelSlot slot{object, core};
+        const Millis begun = platform.clock.now();
+        for (int stroke = 0; stroke < strokes; ++stroke) {
+            slot.sustain("glue_01", 409ms);
+            frame();
+        }
+        ASSERT_TRUE(wait_until([&] { return !slot.playing(); }, 1s));
+        EXPECT_NEAR((platform.clock.now() - begun - end).count(), 0, 2 * frame_period.count())
+            << strokes;
     }
-    wait(300ms);
-    EXPECT_TRUE(slot.playing());
-    wait(50ms);
-    EXPECT_FALSE(slot.playing());
-    EXPECT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(sounds.size(), 2u);
 }
 
 }  // namespace

@@ -233,10 +233,13 @@ TEST_F(SecondDentistRoom, TheMazeCanBeClosedBeforeItHasOpened) {
     player.pick_up(tongs);
 }
 
-// The last of these closes collide with the one that ends the filling.
-TEST(CavityMaze, ClosesOnceAndAsSolvedWheneverItIsAskedToAfterTheGerm) {
+// The first close begins while the germ shrinks, and the last ones collide with the close that
+// ends the filling.
+TEST(CavityMaze, ClosesOnceAndAsSolvedWheneverItIsAskedToOnceTheFillingHasBegun) {
     DentistVisit visit;
-    for (const Millis delay : {0ms, 2000ms, 4800ms, 5200ms, 5600ms}) {
+    const std::pair<Millis, bool> closes[] = {
+        {0ms, false}, {2000ms, true}, {4800ms, true}, {5200ms, true}, {5600ms, true}};
+    for (const auto& [delay, solved] : closes) {
         SCOPED_TRACE(delay.count());
         visit.enter("dentist_2", {.holes = {4, 5}});
         Tool& drill = visit.player.tool("drill");
@@ -246,8 +249,9 @@ TEST(CavityMaze, ClosesOnceAndAsSolvedWheneverItIsAskedToAfterTheGerm) {
         visit.game.wait(1400ms);
         EXPECT_TRUE(drill.at_rest());
         visit.game.wait(5s);
-        EXPECT_EQ(drill.bar.current, 1);
-        EXPECT_THAT(teeth_with(visit.player.record(), ToothLayer::hole), testing::ElementsAre(5));
+        EXPECT_EQ(drill.bar.current, solved ? 1 : 0);
+        const std::vector<Slot> holes = solved ? std::vector<Slot>{5} : std::vector<Slot>{4, 5};
+        EXPECT_EQ(teeth_with(visit.player.record(), ToothLayer::hole), holes);
     }
 }
 

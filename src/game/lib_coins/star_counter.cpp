@@ -57,14 +57,14 @@ constexpr Millis flourish{800};
 
 const ui_effects::Times pop_times{100, 50, 50, 50, 50};
 
-/// Sparkles in `group` behind `star` for as long as that flies.
-void add_trail(Group& group, Node& star, Millis delay = {}) {
+/// Sparkles in `group` behind `star`, at `offset` from it, for as long as that flies.
+void add_trail(Group& group, Node& star, Point offset, Millis delay = {}) {
     auto& trail = group.add<Emitter>(LC_P_Star, LC_E_Stars);
     const auto siblings = group.children();
     const auto place = std::ranges::find(siblings, &star, &std::unique_ptr<Node>::get);
     group.insert(trail, place - siblings.begin());
     trail.emission.delay = delay;
-    trail.follow(star);
+    trail.follow(star, offset);
     trail.start();
     star.at_removal([trail = Weak<Emitter>(trail)] {
         if (!trail) return;
@@ -129,7 +129,7 @@ Millis StarCounter::add_coins(int count, const StarFlight& flight, Group* group)
 
     ui_effects::bounce(star, {.times = pop_times, .scales = {2.2, 1.9, 2.1, 1.95, 2}})
         .call([&star, home = Weak<Group>(group ? *group : *this)] {
-            if (home) add_trail(*home, star);
+            if (home) add_trail(*home, star, {0, 20});
         })
         .to({.x = collect_x, .y = collect_y, .rotation = 720, .scale = 0.5}, flight.collect_time)
         .call([this, &star] {
@@ -148,7 +148,7 @@ Millis StarCounter::gift_coins(int count, Group& group, const StarFlight& flight
     const Point near = (star.position() + group.to_local({collect_x, collect_y})) * 0.9;
 
     ui_effects::bounce(star, {.times = pop_times, .scales = {0.9, 0.7, 0.85, 0.75, 0.8}})
-        .call([&star, &group] { add_trail(group, star, 50ms); })
+        .call([&star, &group] { add_trail(group, star, {}, 50ms); })
         .to({.x = near.x, .y = near.y, .rotation = 648, .scale = 0.9}, 0.8 * flight.collect_time)
         .call([this, &star] { insert_in_place(star); })
         .to({.x = collect_x, .y = collect_y, .rotation = 720, .scale = 0.5},

@@ -31,10 +31,11 @@ ArchWire::ArchWire(Group& parent, PatientRoom& room, Jaw jaw, ProgressBar& bar)
       room_(room),
       jaw_(jaw),
       bar_(bar),
-      guide_(add_arch("hatched_line", "hatched_line")),
-      highlight_(add_arch("hatched_line_animation", "hatched_line")),
-      line_(add_arch("line", "line")) {
+      guide_(add_arch("hatched_line", "hatched_line", jaw == Jaw::top ? -3 : 0)),
+      highlight_(add_arch("hatched_line_animation", "hatched_line", 0)),
+      line_(add_arch("line", "line", jaw == Jaw::top ? 0 : -3)) {
     line_.height = 25;
+    if (jaw == Jaw::bottom) ++line_.width;
     line_.set_mask("images/orthodontist/line_mask.png");
     highlight_.set_mask("images/orthodontist/hatched_line_mask.png");
     highlight_.set({.mask_x = highlight_start, .mask_y = -2});
@@ -48,14 +49,15 @@ ArchWire::ArchWire(Group& parent, PatientRoom& room, Jaw jaw, ProgressBar& bar)
     };
 }
 
-// All three lie just where the fitted wire will.
-Image& ArchWire::add_arch(const std::string& key, std::string_view picture) {
+// All three follow the arch of the fitted wire, each within 3 points of its x. The guide's picture
+// makes up for the difference between the jaws.
+Image& ArchWire::add_arch(const std::string& key, std::string_view picture, double x) {
     const bool top = jaw_ == Jaw::top;
     return add_image(key, *this,
                      {.image = fmt::format("images/orthodontist/{}.png", picture),
                       .width = length,
                       .height = 24,
-                      .x = jaw_origin(jaw_).x,
+                      .x = x,
                       .y = top ? 10.0 : 65.0,
                       .scale_y = top ? 1 : -1,
                       .alpha = 0});

@@ -86,15 +86,18 @@ void MazePopup::open() {
     });
 }
 
+// A close while the germ shrinks still leaves the hole.
 void MazePopup::catch_germ() {
-    finished_ = true;
     core.sounds.play_sound("tooth_monster");
     germ_.transition =
-        animate(germ_).to({.scale = 0.01}, 500ms, easing::out_sine).hide().call([this] { fill(); });
+        animate(germ_).to({.scale = 0.01}, 500ms, easing::out_sine).hide().call([this] {
+            if (!closing_) fill();
+        });
 }
 
 // The filling rises through the corridors, and the whole tooth closes over it.
 void MazePopup::fill() {
+    finished_ = true;
     core.sounds.play_sound("tooth_fill");
     vacuum.transition = animate(vacuum).to({.alpha = 0}, 250ms);
 

@@ -38,7 +38,7 @@ private:
     Surgery& room_;
     Closed on_closed_;
     Emitter& sparks_;
-    /// The germ has been reached.
+    /// The germ is gone and the filling has begun.
     bool finished_ = false;
     bool closing_ = false;
 };
