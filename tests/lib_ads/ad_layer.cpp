@@ -26,7 +26,7 @@ public:
           layer_(layer),
           key_(std::move(key)) {}
 
-    void init(const InitParams&) override { note("init"); }
+    void init(InitParams&) override { note("init"); }
     void onSystemEvent(const SystemEvent& event) override {
         if (event.type == SystemEvent::Type::resume) note("resume");
     }
