@@ -31,8 +31,17 @@ std::optional<std::string> version_in(const Json& record, std::string_view key) 
     return version && version->size() <= longest_version ? version : std::nullopt;
 }
 
+std::optional<PictureFault> picture_fault(std::string_view bytes, double max_side) {
+    const auto pixels = png_claimed_pixels(bytes);
+    if (pixels && std::max(pixels->width, pixels->height) > max_side) {
+        return PictureFault::too_large;
+    }
+    if (!has_both_ends(bytes, max_side) || !decode_png(bytes)) return PictureFault::not_whole;
+    return std::nullopt;
+}
+
 bool is_picture(std::string_view bytes, double max_side) {
-    return has_both_ends(bytes, max_side) && decode_png(bytes);
+    return !picture_fault(bytes, max_side);
 }
 
 bool has_picture(const Core& core, std::string_view name, double max_side) {

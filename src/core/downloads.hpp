@@ -2,6 +2,7 @@
 
 // A server chooses both the names and the bytes of what is downloaded, and neither is trusted.
 
+#include <optional>
 #include <string_view>
 
 #include "platform/display/images.hpp"
@@ -24,7 +25,12 @@ bool is_plain_name(std::string_view name);
 /// A version that the server wants to hear again. Nothing when it is too long for a request.
 std::optional<std::string> version_in(const Json& record, std::string_view key);
 
-/// Whether `bytes` are worth keeping as a picture: a PNG that is whole and can be decoded.
+enum class PictureFault { not_whole, too_large };
+
+/// Why `bytes` are not worth keeping as a picture: a PNG that is whole, can be decoded and is no
+/// wider or taller than `max_side`. Nothing when they are.
+std::optional<PictureFault> picture_fault(std::string_view bytes,
+                                          double max_side = Images::max_side);
 bool is_picture(std::string_view bytes, double max_side = Images::max_side);
 /// Whether a document still holds such a picture. One that is damaged is to be fetched again.
 bool has_picture(const Core& core, std::string_view name, double max_side = Images::max_side);

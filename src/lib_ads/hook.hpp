@@ -72,6 +72,7 @@ struct InitParams {
     /// Those of its first hook; for admob, of its last interstitial.
     std::optional<std::string> pid, sid, tid;
     /// The `sid` of each of its hooks, in order, for the networks that are told them all at once.
+    /// Such a network that is given one text of them instead puts their list here in its place.
     std::vector<std::string> sids;
     /// The types of its hooks.
     std::set<AdType> types;

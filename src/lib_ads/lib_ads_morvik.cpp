@@ -52,7 +52,7 @@ HouseAds::HouseAds(Core& core, LibAdsUtils& lib_ads_utils)
       lib_ads_utils_(lib_ads_utils),
       print_(core, "LIB_ADS_MORVIK") {}
 
-void HouseAds::init(const InitParams& params) {
+void HouseAds::init(InitParams& params) {
     const auto info = initialized_ ? "Already inititalized" : start();
     print_("init: {}", info.value_or("done"));
     core_.platform.events.dispatch(LibAdsEvent{.success = initialized_,

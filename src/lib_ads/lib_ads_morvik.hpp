@@ -13,7 +13,7 @@ public:
 
     const house_ads::AdServer ad_server;
 
-    void init(const InitParams& params) override;
+    void init(InitParams& params) override;
     void load_interstitial(const Hook& hook) override;
     /// Without a ready creative nothing happens, and no reply is sent.
     void show_interstitial(const Hook& hook) override;

@@ -21,8 +21,9 @@ public:
 
     bool offers(AdType type) const { return types_.contains(type); }
 
-    /// Comes again with every configuration that the core applies.
-    virtual void init(const InitParams&) {}
+    /// Comes again with every configuration that the core applies. The record is the provider's
+    /// own, and keeps what the provider made of it.
+    virtual void init(InitParams&) {}
     virtual void onSystemEvent(const SystemEvent&) {}
 
     virtual void load_interstitial(const Hook&) {}

@@ -17,7 +17,7 @@ public:
           print_(print),
           provider_(std::move(provider)) {}
 
-    void init(const InitParams&) override { trace("init"); }
+    void init(InitParams&) override { trace("init"); }
     void load_interstitial(const Hook&) override { load("load_interstitial", interstitial); }
     void show_interstitial(const Hook&) override { show("show_interstitial", interstitial); }
     void load_video(const Hook&) override { load("load_video", interstitial_video); }

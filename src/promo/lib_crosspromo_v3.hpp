@@ -13,6 +13,9 @@ class GamesScreen;
 /// that screen opens or a more_games::GamesButton is revealed.
 class Crosspromo {
 public:
+    /// The module's version. Its files keep their own names, so that what is stored stays found.
+    static constexpr std::string_view lib_version = "v3";
+
     explicit Crosspromo(Core& core) : core(core) {}
 
     Core& core;

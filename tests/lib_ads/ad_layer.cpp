@@ -24,7 +24,7 @@ public:
     Network(AdLayer& layer, std::string key)
         : ProviderLibrary(types_of(layer, key)), layer_(layer), key_(std::move(key)) {}
 
-    void init(const InitParams&) override { note("init"); }
+    void init(InitParams&) override { note("init"); }
     void onSystemEvent(const SystemEvent& event) override {
         if (event.type == SystemEvent::Type::resume) note("resume");
     }

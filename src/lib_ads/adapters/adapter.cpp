@@ -31,12 +31,12 @@ Adapter::Adapter(Core& core, LibAdsUtils& lib_ads_utils, Profile profile)
       print(core, "LIB_ADS_" + in_capitals(profile.key)),
       profile_(std::move(profile)) {}
 
-void Adapter::init(const InitParams& params) {
+void Adapter::init(InitParams& params) {
     print("init");
     if (!std::exchange(initialized_, true)) initialized_ = set_up(params);
 }
 
-bool Adapter::set_up(const InitParams& params) {
+bool Adapter::set_up(InitParams& params) {
     log("init");
     start_network(params);
     listen();

@@ -53,7 +53,7 @@ struct Profile {
 /// What every network's adapter does alike: it starts once, logs, and translates native events.
 class Adapter : public ProviderLibrary {
 public:
-    void init(const InitParams& params) final;
+    void init(InitParams& params) final;
     void onSystemEvent(const SystemEvent& event) final;
     bool is_rewarded_video_ready(const Hook& hook) final;
     void on_adsRequest(const NativeAdEvent& event);
@@ -66,8 +66,8 @@ protected:
 
     /// The first `init`. False leaves the adapter uninitialized, so that the next one comes here
     /// too. Unless overridden, it logs "init", calls `start_network` and listens.
-    virtual bool set_up(const InitParams& params);
-    virtual void start_network(const InitParams&) {}
+    virtual bool set_up(InitParams& params);
+    virtual void start_network(InitParams&) {}
     virtual bool video_ready(const Hook&) { return rewarded_video_preloaded; }
     /// Sees each of the network's events before it is translated.
     virtual void notice(const NativeAdEvent&) {}

@@ -34,7 +34,7 @@ protected:
     using PluginAdapter<Plugin>::PluginAdapter;
 
 private:
-    bool set_up(const InitParams& params) override {
+    bool set_up(InitParams& params) override {
         this->log("init");
         if (!params.pid) return false;
         if (this->plugin) this->plugin->init(*params.pid);

@@ -44,12 +44,16 @@ public:
 private:
     static constexpr auto table = table_of(row::interstitials(), row::videos);
 
-    void start_network(const InitParams& params) override {
+    void start_network(InitParams& params) override {
         if (!params.pid || (params.sids.empty() && !params.sid)) return;
-        const Ids zones = params.sids.empty() ? zones_in(*params.sid) : params.sids;
-        dump("adcolony zones", zones);
+        if (params.sids.empty()) {
+            params.sids = zones_in(*params.sid);
+            params.sid.reset();
+        }
+        dump("adcolony zones", params.sids);
         if (!plugin) return;
-        plugin->init(*params.pid, zones, lib_ads_utils.gdpr_consent, lib_ads_utils.gdpr_request);
+        plugin->init(*params.pid, params.sids, lib_ads_utils.gdpr_consent,
+                     lib_ads_utils.gdpr_request);
         if (!on_itunes()) plugin->set_test_mode(settings().ads_test_mode);
     }
     Ids zones_in(std::string_view text) const {

@@ -31,7 +31,7 @@ Admob::Admob(Core& core, LibAdsUtils& utils)
     if (const auto* devices = utils.get_test_devices()) test_devices_ = *devices;
 }
 
-void Admob::start_network(const InitParams& params) {
+void Admob::start_network(InitParams& params) {
     if (!plugin) return;
     if (params.sid)
         plugin->init(*params.sid, lib_ads_utils.gdpr_consent, lib_ads_utils.gdpr_request);

@@ -71,7 +71,7 @@ public:
     void destroy_admob();
 
 private:
-    void start_network(const InitParams& params) override;
+    void start_network(InitParams& params) override;
     void follow_app(SystemEvent::Type type) override;
 
     AdmobPlugin::Request request(const Hook& hook) const;

@@ -46,7 +46,7 @@ private:
         Translation{"rewardedVideo", "show_video_cancelled", "rewarded_cancelled", as<VideoEvent>,
                     AdAction::playback_ended, false});
 
-    void start_network(const InitParams&) override {
+    void start_network(InitParams&) override {
         if (!plugin) return;
         plugin->init(lib_ads_utils.gdpr_consent, lib_ads_utils.gdpr_request);
         plugin->set_test_mode(settings().ads_test_mode);

@@ -42,7 +42,7 @@ Appodeal::Appodeal(Core& core, LibAdsUtils& utils)
                      .hears_system_events = false,
                      .announces_readiness_check = false}) {}
 
-bool Appodeal::set_up(const InitParams& params) {
+bool Appodeal::set_up(InitParams& params) {
     if (!params.pid) return true;
     log("init");
     const auto types = supported_types(params);

@@ -44,7 +44,7 @@ public:
     void on_adsRequest(const AppodealPlugin::Event& event);
 
 private:
-    bool set_up(const InitParams& params) override;
+    bool set_up(InitParams& params) override;
     bool video_ready(const Hook&) override;
     bool loaded(std::string_view type, std::optional<YAlign> yAlign = {});
     void show_if_loaded(std::string_view type);

@@ -53,7 +53,7 @@ private:
         table_of(row::interstitials("displayed"), row::banners, row::video_basics,
                  row::video_aborted, row::video_clicked);
 
-    void start_network(const InitParams&) override {
+    void start_network(InitParams&) override {
         if (plugin) plugin->init(settings().ads_test_mode);
     }
     bool video_ready(const Hook&) override { return plugin && plugin->is_video_ready(); }

@@ -22,7 +22,7 @@ Chartboost::Chartboost(Core& core, LibAdsUtils& utils)
                      .table = table,
                      .announces_readiness_check = false}) {}
 
-bool Chartboost::set_up(const InitParams& params) {
+bool Chartboost::set_up(InitParams& params) {
     start_with_both_ids(params);
     listen();
     return true;

@@ -36,7 +36,7 @@ public:
     void on_destroy();
 
 private:
-    bool set_up(const InitParams& params) override;
+    bool set_up(InitParams& params) override;
     bool video_ready(const Hook&) override { return plugin && plugin->is_video_loaded(); }
     void follow_app(SystemEvent::Type type) override;
     /// The plugin, and any backend on iOS, follows the app by itself.

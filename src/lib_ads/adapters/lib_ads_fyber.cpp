@@ -53,7 +53,7 @@ Fyber::Fyber(Core& core, LibAdsUtils& utils)
     plugin = library_.get();
 }
 
-bool Fyber::set_up(const InitParams& params) {
+bool Fyber::set_up(InitParams& params) {
     // First, because the network may report while it starts.
     listen();
     start_with_both_ids(params);

@@ -29,7 +29,7 @@ public:
     void show_rewarded_video(const Hook&) override;
 
 private:
-    bool set_up(const InitParams& params) override;
+    bool set_up(InitParams& params) override;
     void follow_app(SystemEvent::Type type) override;
 
     std::unique_ptr<FyberPlugin> library_;

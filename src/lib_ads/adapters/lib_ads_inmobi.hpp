@@ -44,7 +44,7 @@ public:
 private:
     static constexpr auto table = table_of(row::interstitials(), row::banners, row::videos);
 
-    void start_network(const InitParams&) override {
+    void start_network(InitParams&) override {
         const Id& account = settings().accounts.inmobi;
         const int gdpr = lib_ads_utils.gdpr_request ? 1 : 0;
         print("gdpr: {}", gdpr);

@@ -47,7 +47,7 @@ private:
         table_of(row::interstitials(), row::video_started.on("opened"), row::video_finished,
                  row::video_error, row::video_aborted, row::video_clicked);
 
-    bool set_up(const InitParams& params) override {
+    bool set_up(InitParams& params) override {
         log("init");
         if (!plugin || !params.pid) return false;
         plugin->init(*params.pid, lib_ads_utils.gdpr_consent, lib_ads_utils.gdpr_request);

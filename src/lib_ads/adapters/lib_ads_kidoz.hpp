@@ -56,7 +56,7 @@ private:
         {"rewardedVideo", "closed", "rewarded_closed", as<VideoEvent>, AdAction::closed},
     });
 
-    bool set_up(const InitParams& params) override {
+    bool set_up(InitParams& params) override {
         start_with_both_ids(params);
         listen();
         return true;

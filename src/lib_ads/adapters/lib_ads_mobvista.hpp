@@ -53,7 +53,7 @@ public:
 private:
     static constexpr auto table = table_of(row::interstitials(), row::videos);
 
-    void start_network(const InitParams& params) override {
+    void start_network(InitParams& params) override {
         const Id& app_key = settings().accounts.mobvista;
         if (!plugin || !params.pid || app_key.empty()) return;
         plugin->init(*params.pid, app_key, lib_ads_utils.gdpr_consent, lib_ads_utils.gdpr_request);

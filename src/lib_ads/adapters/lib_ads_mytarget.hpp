@@ -38,7 +38,7 @@ public:
 private:
     static constexpr auto table = table_of(row::interstitials(), row::banners, row::videos);
 
-    void start_network(const InitParams&) override {
+    void start_network(InitParams&) override {
         if (plugin) plugin->init(lib_ads_utils.gdpr_consent, lib_ads_utils.gdpr_request);
     }
 };

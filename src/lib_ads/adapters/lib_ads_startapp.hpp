@@ -39,7 +39,7 @@ public:
 private:
     static constexpr auto table = table_of(row::interstitials(), row::banners, row::videos);
 
-    void start_network(const InitParams& params) override {
+    void start_network(InitParams& params) override {
         if (plugin && params.pid) plugin->init(*params.pid);
     }
     bool video_ready(const Hook&) override { return plugin && plugin->is_video_loaded(); }

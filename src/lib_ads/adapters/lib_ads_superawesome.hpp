@@ -57,7 +57,7 @@ private:
     static constexpr auto table = table_of(row::interstitials("displayed"), row::video_basics,
                                            row::video_error, row::video_clicked);
 
-    void start_network(const InitParams&) override {
+    void start_network(InitParams&) override {
         if (!plugin) return;
         plugin->init();
         plugin->set_test_mode(settings().ads_test_mode);

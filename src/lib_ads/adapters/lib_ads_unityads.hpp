@@ -59,7 +59,7 @@ private:
                  row::interstitial_opened.on("displayed"), row::interstitial_closed.on("finished"),
                  row::video_basics, row::video_aborted);
 
-    bool set_up(const InitParams& params) override {
+    bool set_up(InitParams& params) override {
         if (!params.pid) return false;
         log("init");
         if (!plugin) return true;

@@ -17,7 +17,7 @@ Vungle::Vungle(Core& core, LibAdsUtils& utils)
                      .types = {interstitial, rewarded_video},
                      .table = table}) {}
 
-void Vungle::start_network(const InitParams& params) {
+void Vungle::start_network(InitParams& params) {
     dump("vungle placements", params.sids);
     if (!plugin || !params.pid || params.sids.empty()) return;
     plugin->init(*params.pid, params.sids, lib_ads_utils.gdpr_consent, lib_ads_utils.gdpr_request,

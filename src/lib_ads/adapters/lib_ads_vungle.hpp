@@ -35,7 +35,7 @@ public:
                                 const std::optional<Id>& placement = {});
 
 private:
-    void start_network(const InitParams& params) override;
+    void start_network(InitParams& params) override;
     bool video_ready(const Hook& hook) override;
     void notice(const NativeAdEvent& event) override;
     void follow_app(SystemEvent::Type type) override;

@@ -19,6 +19,18 @@ bool is_picture(const Reply& reply) {
     return reply.content_type() == "image/png" && downloads::is_picture(reply.body);
 }
 
+/// Why a picture that was answered was not kept.
+std::string refusal(const Reply& reply) {
+    // "Not Modified" is of no use for a file that is not there.
+    if (reply.status != 200) return fmt::format("asset status: {}", reply.status);
+    if (reply.content_type() != "image/png") {
+        return "asset content_type error: " + reply.content_type();
+    }
+    const bool too_large =
+        downloads::picture_fault(reply.body) == downloads::PictureFault::too_large;
+    return too_large ? "asset is too large" : "asset is not a whole PNG";
+}
+
 }  // namespace
 
 Creative::Creative(Core& core, const DebugPrinter& print, const AdServer& server,
@@ -99,10 +111,7 @@ void Creative::download_next() {
 void Creative::on_picture(const Reply& reply) {
     if (!answered(reply, "asset")) return;
     if (reply.saved) return download_next();
-    // "Not Modified" is of no use for a file that is not there.
-    fail({.info = reply.status == 200 ? "asset content_type error: " + reply.content_type()
-                                      : fmt::format("asset status: {}", reply.status),
-          .url = reply.url});
+    fail({.info = refusal(reply), .url = reply.url});
 }
 
 bool Creative::answered(const Reply& reply, std::string_view what) {

@@ -23,14 +23,20 @@ std::string hd_variant(std::string_view name) {
 
 }  // namespace
 
-std::optional<Size> png_pixels(std::string_view header) {
+std::optional<Size> png_claimed_pixels(std::string_view header) {
     if (header.size() < png_header_size || !header.starts_with(png_start)) return std::nullopt;
     const unsigned width = big_endian(header.substr(png_start.size(), 4));
     const unsigned height = big_endian(header.substr(png_start.size() + 4, 4));
-    if (std::min(width, height) == 0 || std::max(width, height) > Images::max_side) {
+    return Size{static_cast<double>(width), static_cast<double>(height)};
+}
+
+std::optional<Size> png_pixels(std::string_view header) {
+    const auto pixels = png_claimed_pixels(header);
+    if (!pixels || std::min(pixels->width, pixels->height) == 0 ||
+        std::max(pixels->width, pixels->height) > Images::max_side) {
         return std::nullopt;
     }
-    return Size{static_cast<double>(width), static_cast<double>(height)};
+    return pixels;
 }
 
 std::shared_ptr<const ImageFile> Images::find(std::string_view name, Directory directory) {

@@ -23,7 +23,9 @@ struct ImageFile {
     Size size;
 };
 
-/// The size that the start of a PNG file claims, if it is one and the size is sane.
+/// The size that the start of a PNG file claims, if it is one.
+std::optional<Size> png_claimed_pixels(std::string_view header);
+/// The same, if the size is sane.
 std::optional<Size> png_pixels(std::string_view header);
 
 class Images {

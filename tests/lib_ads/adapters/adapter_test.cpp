@@ -4,6 +4,7 @@
 namespace zarvelo::ads {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using Keys = std::set<std::string>;
@@ -185,17 +186,21 @@ TEST(Admob, HasNativeAdsIfItsPluginDoes) {
               "'show_native_ad' 'show_native_ad: no native ads implementation'");
 }
 
-TEST(Adcolony, CutsATextOfZonesAtItsCommas) {
+TEST(Adcolony, CutsATextOfZonesAtItsCommasAndKeepsTheListInItsPlace) {
     Bench bench("adcolony");
-    bench.adapter->init({.pid = "P", .sid = "a,,b, c,"});
+    InitParams params{.pid = "P", .sid = "a,,b, c,"};
+    bench.adapter->init(params);
     EXPECT_THAT(bench.transcript(), HasSubstr("'Convert zones to table' init(P, [a, b,  c], "));
+    EXPECT_EQ(params.sid, std::nullopt);
+    EXPECT_THAT(params.sids, ElementsAre("a", "b", " c"));
     bench.as<Adcolony>().set_test_mode(true);
     EXPECT_EQ(bench.transcript(), "'set_test_mode' set_test_mode(true)");
 }
 
 TEST(Appodeal, NamesNoTypesWhenItSupportsNoneOfThem) {
     Bench bench("appodeal");
-    bench.adapter->init({.pid = "P", .types = {AdType::interstitial_video}});
+    InitParams params{.pid = "P", .types = {AdType::interstitial_video}};
+    bench.adapter->init(params);
     EXPECT_THAT(bench.transcript(), HasSubstr("init(P, false, true, nil)"));
 }
 

@@ -125,11 +125,12 @@ std::string Bench::run(const std::string& step) {
     transcript();
     const std::string name = step.substr(0, step.find(' '));
     if (name == "init") {
-        adapter->init({hook.pid,
-                       hook.sid,
-                       hook.tid,
-                       hook.sid ? Ids{"S", "S,2"} : Ids{},
-                       {AdType::rewarded_video, AdType::interstitial, AdType::banner}});
+        InitParams params{hook.pid,
+                          hook.sid,
+                          hook.tid,
+                          hook.sid ? Ids{"S", "S,2"} : Ids{},
+                          {AdType::rewarded_video, AdType::interstitial, AdType::banner}};
+        adapter->init(params);
     } else if (name == "ready") {
         note(adapter->is_rewarded_video_ready(hook) ? "yes" : "no");
     } else if (system_events.contains(name)) {

@@ -1,4 +1,6 @@
 #include "lib_ads/house_ads/stand.hpp"
+#include "platform/display/images.hpp"
+#include "platform/render/codec.hpp"
 
 namespace zarvelo {
 namespace {
@@ -11,6 +13,8 @@ constexpr const char* loaded_ping = "&cn=loaded&rid=7001";
 
 TEST(HouseAdLoading, ADamagedReplyEndsItAndLeavesNothingInTheCache) {
     const std::string png = HouseAdServer::picture("cross_v3/close_button-hd.png");
+    const std::string wide =
+        encode(Bitmap(static_cast<int>(Images::max_side) + 1, 1), "wide.png").value();
     const std::string huge(9 << 20, ' ');
     const auto transport_error = Not(AnyOf("loaded", "no reply", "no reason", HasSubstr("failed")));
     const struct {
@@ -34,8 +38,9 @@ TEST(HouseAdLoading, ADamagedReplyEndsItAndLeavesNothingInTheCache) {
         {"/close", {png, 404, "image/png"}, "asset status: 404"},
         {"/close", {"", 304, "image/png"}, "asset status: 304"},
         {"/close", {png, 200, "text/html"}, "asset content_type error: text/html"},
-        {"/close", {"<html>", 200, "image/png"}, "asset content_type error: image/png"},
-        {"/close", {png.substr(0, 200), 200, "image/png"}, "asset content_type error: image/png"},
+        {"/close", {"<html>", 200, "image/png"}, "asset is not a whole PNG"},
+        {"/close", {png.substr(0, 200), 200, "image/png"}, "asset is not a whole PNG"},
+        {"/close", {wide, 200, "image/png"}, "asset is too large"},
         {"/close", {png, 200, "image/png", {}, Fault::cut_short}, transport_error},
         {"/close", {png + huge, 200, "image/png"}, transport_error},
     };

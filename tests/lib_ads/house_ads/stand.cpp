@@ -25,7 +25,8 @@ Settings HouseAdStand::settings_for(const GameSetup& options) {
 }
 
 void HouseAdStand::init() {
-    house_ads.init({.pid = "19"});
+    InitParams params{.pid = "19"};
+    house_ads.init(params);
     EXPECT_TRUE(wait_until([&] { return platform.network.running() == 0; }));
 }
 
