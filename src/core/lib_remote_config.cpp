@@ -67,7 +67,7 @@ void RemoteConfig::parse_config(const Json& reply) {
 void RemoteConfig::notify() {
     const Settings& settings = core_.morvik_settings;
     core_.platform.events.dispatch(
-        RemoteConfigEvent{settings.rateDialog, settings.more_morvik_games});
+        RemoteConfigEvent{"refresh", settings.rateDialog, settings.more_morvik_games});
 }
 
 RemoteConfigPanel::RemoteConfigPanel(Group& parent, Core& core, Point position)

@@ -15,6 +15,8 @@ struct Reply;
 
 /// Sent after a good reply, with the two settings as they now are.
 struct RemoteConfigEvent {
+    /// "refresh": the settings were read again.
+    std::string status;
     bool rateDialog;
     bool more_morvik_games;
 };

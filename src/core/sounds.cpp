@@ -35,12 +35,15 @@ const SoundDefinition* Sounds::load_sound(std::string_view name) {
 }
 
 Channel Sounds::play_sound(std::string_view name, const SoundOptions& options) {
+    // What does not play still names the channel that it was asked for.
+    const Channel asked = options.channel ? Channel{*options.channel} : Channel{};
     const SoundDefinition* sound = core_.session.sound ? load_sound(name) : nullptr;
-    if (!sound) return {};
+    if (!sound) return asked;
 
     const double volume = options.volume.value_or(sound->volume);
-    const Channel channel = audio_.play(
+    Channel channel = audio_.play(
         sound->filename, {.loops = options.loops, .volume = volume, .channel = options.channel});
+    if (!channel) channel = asked;
     print_("play sound {} on channel {} at volume {}", name, channel.number(), volume);
     if (core_.morvik_settings.debug_osd) show_on_screen(name, volume, sound->filename);
     return channel;

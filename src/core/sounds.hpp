@@ -18,7 +18,8 @@ struct SoundOptions {
 };
 
 /// Effects, voices and music by name, under the player's two switches. What does not play, because
-/// sound is off, the name has no definition or no channel is free, gives an empty Channel.
+/// sound is off, the name has no definition or no channel is free, gives a Channel that has not
+/// started: of the channel asked for, if any.
 class Sounds {
 public:
     /// Voice lines play here, one at a time.

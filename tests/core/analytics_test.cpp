@@ -57,11 +57,13 @@ TEST_F(Reporting, TheAppServiceGetsSafeParameters) {
     TestGame game(edition(Edition::play));
     EXPECT_EQ(recorder->screen, "menu");
 
-    EXPECT_TRUE(utils::logEvent(game.core, "tap",
-                                AnalyticsParameters{{std::string(50, 'k'), 7.0},
-                                                    {"text", "a\nb" + std::string(200, 'v')}}));
-    EXPECT_EQ(recorder->parameters, (AnalyticsParameters{{std::string(40, 'k'), 7.0},
-                                                         {"text", "a b" + std::string(97, 'v')}}));
+    EXPECT_TRUE(
+        utils::logEvent(game.core, "tap",
+                        AnalyticsParameters{{std::string(50, 'k'), 7.0},
+                                            {"text", "a\r\nb\rc\nd" + std::string(200, 'v')}}));
+    EXPECT_EQ(recorder->parameters,
+              (AnalyticsParameters{{std::string(40, 'k'), 7.0},
+                                   {"text", "a b c d" + std::string(93, 'v')}}));
     EXPECT_TRUE(utils::logEvent(game.core, "ads", "shown"));
     EXPECT_EQ(recorder->parameters, (AnalyticsParameters{{"shown", "not_set"}}));
     EXPECT_FALSE(utils::logEvent(game.core, "", "shown"));

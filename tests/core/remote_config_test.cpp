@@ -11,6 +11,7 @@ using testing::IsEmpty;
 struct RemoteConfiguration : testing::Test, TestDevice {
     RemoteConfiguration() {
         platform.events.listen<RemoteConfigEvent>(*this, [this](const RemoteConfigEvent& event) {
+            EXPECT_EQ(event.status, "refresh");
             heard.emplace_back(event.rateDialog, event.more_morvik_games);
         });
     }

@@ -30,6 +30,7 @@ TEST_F(Sound, PlaysByNameAtTheDefinedVolume) {
     EXPECT_EQ(core.sounds.play_sound("fruit_05").volume(), 0.5);
     EXPECT_EQ(core.sounds.play_sound("bee_01", {.volume = 1}).volume(), 1);
     EXPECT_FALSE(core.sounds.play_sound("pay_stars"));
+    EXPECT_EQ(core.sounds.play_sound("pay_stars", {.channel = 7}).number(), 7);
     EXPECT_THAT(sounds, ElementsAre("sfx/note_05.ogg", "sfx/bee_01b.ogg"));
 }
 
@@ -52,9 +53,19 @@ TEST_F(Sound, AVoiceCutsTheOneBeforeItEvenWithSoundOff) {
 
     core.sounds.toggleSound(false);
     EXPECT_TRUE(second.playing());
-    EXPECT_FALSE(core.sounds.play_event_sound("g_no"));
+    const Channel silent = core.sounds.play_event_sound("g_no");
+    EXPECT_EQ(silent.number(), Sounds::event_channel);
+    EXPECT_FALSE(silent);
     EXPECT_FALSE(second.busy());
     EXPECT_FALSE(load_session(core).sound);
+    const Channel effect = core.sounds.play_sound("bee_02", {.channel = 5});
+    EXPECT_EQ(effect.number(), 5);
+    EXPECT_FALSE(effect);
+
+    core.sounds.toggleSound(true);
+    const Channel third = core.sounds.play_event_sound("g_no");
+    silent.stop();
+    EXPECT_TRUE(third.playing()) << "a voice that never started stopped a later one";
 }
 
 TEST_F(Sound, MusicWaitsForItsSwitchAndFadesOverTheMusicBefore) {

@@ -47,6 +47,25 @@ TEST(ScreenFitting, TheSafeOffsetIsASingleInsetOrHalfOfTwo) {
     }
 }
 
+TEST(ScreenFitting, AThumbMaskCoversTheSameOnEveryScreen) {
+    const std::string mask = "images/orthodontist/xray_mask";
+    for (const auto& [panel, file, original_scale] :
+         {std::tuple{Panel{480, 800}, mask + ".png", 1.0}, {Panel{}, mask + "-hd.png", 0.5}}) {
+        TestDevice device({.panel = panel});
+        Group& thumb = device.content().add<Group>();
+        utils::set_thumb_mask(thumb, mask, {.scale = 2, .scale_y = 3, .offset_x = 4});
+        ASSERT_TRUE(thumb.mask->file);
+        EXPECT_EQ(thumb.mask->file->variant, file);
+        EXPECT_EQ(thumb.original_scale, original_scale);
+
+        const Size shown = device.platform.images.find(mask + ".png")->size;
+        const Size covered = thumb.mask->file->size;
+        EXPECT_EQ(covered.width * thumb.mask->scale_x, 2 * shown.width);
+        EXPECT_EQ(covered.height * thumb.mask->scale_y, 3 * shown.height);
+        EXPECT_EQ(thumb.mask->x, 4);
+    }
+}
+
 TEST(ScreenFitting, ABannerTakesRoomOnlyWithAdverts) {
     TestDevice device;
     Core core(device.platform);

@@ -11,9 +11,14 @@ namespace {
 
 constexpr std::size_t key_limit = 40, value_limit = 100;
 
-std::string made_safe(std::string text, std::size_t limit) {
-    std::ranges::replace(text, '\n', ' ');
-    return text.substr(0, limit);
+/// Every line break, "\r\n" as well as a lone "\r" or "\n", becomes one blank.
+std::string made_safe(std::string_view text, std::size_t limit) {
+    std::string safe;
+    for (std::size_t i = 0; i < text.size() && safe.size() < limit; ++i) {
+        if (text[i] == '\r' && text.substr(i + 1).starts_with('\n')) ++i;
+        safe += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+    }
+    return safe;
 }
 
 AnalyticsParameters made_safe(const AnalyticsParameters& parameters) {

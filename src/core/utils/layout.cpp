@@ -67,13 +67,14 @@ double get_safe_origin(const Core& core) {
 }
 
 void set_thumb_mask(Node& node, std::string_view name, const ThumbMask& options) {
-    // A mask is measured in points, so the "-hd" variant needs no scale of its own.
-    node.set_mask(std::string(name) + ".png");
-    if (!node.mask) return;
+    // Named by its own file, a "-hd" mask has a pixel to a point, so it is shown at half that.
+    const bool hd = node.platform().screen.hd();
+    node.original_scale = hd ? 0.5 : 1;
+    node.set_mask(fmt::format("{}{}.png", name, hd ? "-hd" : ""));
     node.mask->x = options.offset_x;
     node.mask->y = options.offset_y;
-    node.mask->scale_x = options.scale_x.value_or(options.scale);
-    node.mask->scale_y = options.scale_y.value_or(options.scale);
+    node.mask->scale_x = node.original_scale * options.scale_x.value_or(options.scale);
+    node.mask->scale_y = node.original_scale * options.scale_y.value_or(options.scale);
 }
 
 }  // namespace zarvelo::utils

@@ -44,7 +44,8 @@ struct ThumbMask {
     double offset_x = 0, offset_y = 0;
 };
 
-/// Masks `node` with the variant of the image `name` + ".png" that suits the screen.
+/// Masks `node` with the image `name` + ".png", or on a dense screen its "-hd" file, at its size in
+/// points times the scales.
 void set_thumb_mask(Node& node, std::string_view name, const ThumbMask& options = {});
 
 }  // namespace zarvelo::utils

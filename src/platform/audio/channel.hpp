@@ -10,15 +10,18 @@ namespace zarvelo {
 class Audio;
 
 /// One playing of one sound. Once that is over the handle affects nothing, also when its channel
-/// has gone on to another sound; so does an empty handle, of a sound that never started.
+/// has gone on to another sound; so does a handle of a sound that never started.
 class Channel {
 public:
+    /// Of a sound that found no channel.
     Channel() = default;
+    /// Of a sound that was meant for that channel and did not start there.
+    explicit Channel(int number) : number_(number) {}
 
-    /// From 1; 0 for an empty handle.
+    /// From 1; 0 for a sound that found no channel.
     int number() const { return number_; }
     /// Whether the sound started at all.
-    explicit operator bool() const { return number_ != 0; }
+    explicit operator bool() const { return audio_ != nullptr; }
     bool operator==(const Channel&) const = default;
 
     /// Playing or paused.
@@ -35,7 +38,8 @@ public:
     void fade_out(Millis time) const;
     void stop() const;
 
-    /// The loop calls `action` after the sound has ended or was stopped; never for an empty handle.
+    /// The loop calls `action` after the sound has ended or was stopped; never for one that did not
+    /// start.
     Ticket on_finished(const Owner& owner, Callback action) const;
 
 private:

@@ -45,6 +45,9 @@ public:
     /// Takes touches even while it is invisible or fully transparent.
     bool hit_testable = false;
     std::optional<Mask> mask;
+    /// The scale that shows the mask's file at its size in points, where the owner chose the
+    /// file's variant itself: 0.5 for a "-hd" file.
+    double original_scale = 1;
     /// For finding the node in tests and tools; the game itself keeps typed references.
     std::string name;
 
