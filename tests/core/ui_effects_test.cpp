@@ -27,8 +27,10 @@ TEST_F(StepEffects, WhatFollowsAChainRunsAFrameAfterItUnlessTheChainWasReplaced)
     EXPECT_EQ(box.scale_x, -4);
     EXPECT_EQ(box.scale_y, 4);
     EXPECT_EQ(calls, "12");
+    // That chain is over, so one that starts in the same frame does not replace what follows it.
+    ui_effects::press(box).call(note('?'));
     wait(1s);
-    EXPECT_EQ(calls, "12!");
+    EXPECT_EQ(calls, "12!?");
 }
 
 TEST_F(StepEffects, TablesThatDoNotMatchAreLoggedAndLeaveTheNodeAlone) {
