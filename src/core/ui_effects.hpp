@@ -80,7 +80,8 @@ Tween press(Node& node, Name name = &Node::effect);
 Tween beckon(Node& node, Name name = &Node::effect);
 
 struct Shake {
-    Name name = &Node::effect;
+    /// Its own handle, so that a node may shake and bounce at once.
+    Name name = &Node::shaking;
     /// Degrees to each side.
     double angle = 10;
     /// Each cycle takes a random whole number of milliseconds in this range.
