@@ -103,6 +103,10 @@ Image& Object::add_image(const std::string& key, Group& parent, const ImageDefin
 }
 
 Group& Object::add_layer(const std::string& key) {
+    if (key.empty()) {
+        printer(core)("ERROR - add_layer: missing parameters");
+        return *this;
+    }
     if (Group* layer = filed(layers, key)) {
         printer(core)("ERROR - layer already exists: {}", key);
         return *layer;
@@ -114,6 +118,10 @@ Group& Object::add_layer(const std::string& key) {
 }
 
 Group& Object::add_group(const std::string& key, const std::string& layer) {
+    if (key.empty()) {
+        printer(core)("ERROR - add_group: missing parameters");
+        return *this;
+    }
     Group* home = filed(layers, layer);
     if (Group* group = filed(groups, key)) {
         printer(core)("WARNING - group already exists: {}", key);
@@ -131,6 +139,10 @@ Group& Object::add_group(const std::string& key, const std::string& layer) {
 }
 
 Group& Object::add_group(const std::string& key, Group& parent) {
+    if (key.empty()) {
+        printer(core)("ERROR - add_group: missing parameters");
+        return parent;
+    }
     auto& group = parent.add<Group>();
     group.name = key;
     groups[key] = group;

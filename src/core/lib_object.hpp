@@ -70,12 +70,14 @@ public:
         return node;
     }
     Image& add_image(const std::string& key, Group& parent, const ImageDefinition& definition);
-    /// A new group in front of the object's children. A name that is taken gives its layer.
+    /// A new group in front of the object's children. A name that is taken gives its layer. An
+    /// empty name makes nothing and gives the object itself.
     Group& add_layer(const std::string& key);
     /// A new group in the named layer, which is made if need be, or else in the object itself. A
-    /// name that is taken gives its group, moved into that layer if there is one.
+    /// name that is taken gives its group, moved into that layer if there is one. An empty name
+    /// makes nothing and gives the object itself.
     Group& add_group(const std::string& key, const std::string& layer = {});
-    /// A new group in any parent.
+    /// A new group in any parent. An empty name makes nothing and gives `parent`.
     Group& add_group(const std::string& key, Group& parent);
 
     /// Cancels the tween of that name, else that of the item, group or layer of that name.

@@ -35,7 +35,14 @@ Tween play(Node& node, std::size_t count, const Chain& chain, auto add_step) {
         add_step(tween, i, eased ? chain.easings[i] : easing::linear);
         if (i + 1 < count && i < chain.step_callbacks.size()) tween.call(chain.step_callbacks[i]);
     }
-    node.*chain.name = chain.loop ? tween.loop() : tween.next_frame();
+    Handle& held = node.*chain.name;
+    if (chain.loop) {
+        held = tween.loop();
+        return tween;
+    }
+    // The chain is over with its last step, so what follows it is no longer a chain that the next
+    // one under its name would replace.
+    held = tween.call([&held] { held.release(); }).next_frame();
     return tween;
 }
 

@@ -56,8 +56,10 @@ struct BadCall {
     const char* complaint;
 };
 
-/// Shows `node` and plays the scales. What is added to the result runs a frame after the last step.
-/// When the tables do not match, all three send a BadCall, and nothing else happens.
+/// Shows `node` and plays the scales. What is added to the result runs a frame after the last step,
+/// even when a new chain under the same name has begun by then. Only a stop, or a new chain under
+/// the name, while this one runs, cancels it. When the tables do not match, all three send a
+/// BadCall, and nothing else happens.
 Tween bounce(Node& node, const Bounce& table, const Chain& chain = {});
 Tween bouncexy(Node& node, const BounceXY& table, const Chain& chain = {});
 Tween bounce_alpha(Node& node, const BounceAlpha& table, const Chain& chain = {});
@@ -78,7 +80,8 @@ Tween press(Node& node, Name name = &Node::effect);
 Tween beckon(Node& node, Name name = &Node::effect);
 
 struct Shake {
-    Name name = &Node::effect;
+    /// Its own handle, so that a node may shake and bounce at once.
+    Name name = &Node::shaking;
     /// Degrees to each side.
     double angle = 10;
     /// Each cycle takes a random whole number of milliseconds in this range.

@@ -102,6 +102,8 @@ public:
     void pause(bool paused = true) {
         if (const auto task = task_.lock()) task->paused = paused;
     }
+    /// Lets the task run on by itself: neither a new task here nor the handle's end cancels it.
+    void release() { task_.reset(); }
 
 private:
     Ticket task_;

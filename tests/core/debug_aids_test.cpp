@@ -32,18 +32,26 @@ TEST_F(DebugAid, TheConsoleKeepsTheNewestLinesThatFitItsBand) {
 
 TEST_F(DebugAid, TheFrameMeterRemembersThirtyFramesAndSkipsOneOfNoLength) {
     wait(400ms);
-    const Text& text = core.memory_meter.frame_meter().framerate;
-    wait(30 * frame_period);
+    const Weak<PerformanceOutput> meter = core.memory_meter.frame_meter();
+    const Text& text = meter->framerate;
+    wait(15 * frame_period);
+    // The memory bar shown anew shows the same meter.
+    core.memory_meter.displayMemUsage();
+    core.memory_meter.displayMemUsage();
+    wait(15 * frame_period);
+    ASSERT_EQ(&core.memory_meter.frame_meter(), meter.get());
+    EXPECT_TRUE(meter->visible);
     EXPECT_EQ(text.text(), "FPS: 60 (min: 2)");
     frame();
     platform.events.dispatch(Frame{platform.clock.now()});
     EXPECT_EQ(text.text(), "FPS: 60 (min: 60)");
 }
 
-TEST_F(DebugAid, TheMemoryMetersStopWithoutATrace) {
+TEST_F(DebugAid, TheMemoryMetersStopWithoutATraceButTheFrameMeter) {
     const auto census = [this] {
         return std::pair{platform.stage.nodes(), platform.events.listeners()};
     };
+    const Weak<PerformanceOutput> frame_meter = core.memory_meter.frame_meter();
     const auto before = census();
     for (const bool stop : {false, false, true}) {
         core.memory_meter.displayMemUsage(stop);
@@ -51,6 +59,8 @@ TEST_F(DebugAid, TheMemoryMetersStopWithoutATrace) {
         frame();
     }
     EXPECT_EQ(census(), before);
+    ASSERT_TRUE(frame_meter);
+    EXPECT_FALSE(frame_meter->visible);
     EXPECT_THAT(log_lines(), Contains(StartsWith("| MEM: ")).Times(2));
 }
 

@@ -43,6 +43,20 @@ TEST_F(BaseObject, TheFirstRegistryThatHoldsANameDecidesWhatIsCancelled) {
     EXPECT_FALSE(group.transition.running());
 }
 
+TEST_F(BaseObject, AnEmptyNameMakesNoLayerOrGroup) {
+    Core debug{platform, make_settings({.debug = true}, platform)};
+    auto& logged = content().add<Object>(debug);
+    EXPECT_EQ(&logged.add_layer(""), &logged);
+    EXPECT_EQ(&logged.add_group("", "front"), &logged);
+    EXPECT_EQ(&logged.add_group("", content()), &content());
+    EXPECT_TRUE(logged.children().empty());
+    EXPECT_TRUE(logged.layers.empty() && logged.groups.empty());
+    EXPECT_THAT(std::vector(log_lines().end() - 3, log_lines().end()),
+                testing::ElementsAre("OBJECT (1800000000): ERROR - add_layer: missing parameters",
+                                     "OBJECT (1800000000): ERROR - add_group: missing parameters",
+                                     "OBJECT (1800000000): ERROR - add_group: missing parameters"));
+}
+
 TEST_F(BaseObject, APauseReachesNestedObjectsUnlessTheyIgnoreIt) {
     auto& nested = object.add_item("nested", object.add<Object>(core));
     auto& runner = object.add_item("runner", object.add<Object>(core));

@@ -27,8 +27,10 @@ TEST_F(StepEffects, WhatFollowsAChainRunsAFrameAfterItUnlessTheChainWasReplaced)
     EXPECT_EQ(box.scale_x, -4);
     EXPECT_EQ(box.scale_y, 4);
     EXPECT_EQ(calls, "12");
+    // That chain is over, so one that starts in the same frame does not replace what follows it.
+    ui_effects::press(box).call(note('?'));
     wait(1s);
-    EXPECT_EQ(calls, "12!");
+    EXPECT_EQ(calls, "12!?");
 }
 
 TEST_F(StepEffects, TablesThatDoNotMatchAreLoggedAndLeaveTheNodeAlone) {
@@ -51,18 +53,19 @@ TEST_F(StepEffects, ALoopOfOffsetsJittersAboutItsStart) {
     EXPECT_NEAR(box.x, -1, 1e-6);
 }
 
-TEST_F(StepEffects, AShakeSwingsAboutItsPivotAndPutsTheNodeBack) {
+TEST_F(StepEffects, AShakeSwingsAboutItsPivotBesideABounceAndPutsTheNodeBack) {
     ui_effects::shake(box, {.time_min = 200,
                             .loops = 2,
                             .half_shake = true,
                             .angle_decrease_factor = 0.5,
                             .yReference_offset = 10,
                             .callback = note('!')});
+    ui_effects::press(box).call(note('p'));
     EXPECT_EQ(box.to_content(), Point{});
     wait(300ms);
     EXPECT_NEAR(box.rotation, 5, 1e-6);
     wait(100ms);
-    EXPECT_EQ(calls, "!");
+    EXPECT_EQ(calls, "p!");
     EXPECT_EQ(box.rotation, 0);
     EXPECT_EQ(box.anchor_y, 0.5);
     EXPECT_EQ(box.position(), Point{});

@@ -32,7 +32,14 @@ void MemoryMeter::monitorMem(bool stop) {
 }
 
 void MemoryMeter::displayMemUsage(bool stop) {
-    if (bar_) bar_->remove();
+    if (bar_) {
+        // The frame meter outlives the bar, with its samples, for the next bar to show again.
+        if (frame_meter_ && frame_meter_->parent() == bar_.get()) {
+            platform_.stage.content().insert(*frame_meter_);
+            frame_meter_->visible = false;
+        }
+        bar_->remove();
+    }
     if (stop) return;
 
     const Screen& screen = platform_.screen;
@@ -44,7 +51,9 @@ void MemoryMeter::displayMemUsage(bool stop) {
     platform_.events.listen<Frame>(bar, [this](const Frame&) { measure(); });
     add_row("MEM: ", memory, 7);
     add_row("TEX: ", textures, 19);
-    bar.insert(placed(frame_meter(), {.x = 210, .y = 13}));
+    PerformanceOutput& meter = frame_meter();
+    meter.visible = true;
+    bar.insert(placed(meter, {.x = 210, .y = 13}));
 }
 
 void MemoryMeter::add_row(std::string_view label, const Gauge& gauge, double y) {

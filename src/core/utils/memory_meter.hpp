@@ -32,7 +32,8 @@ public:
     /// Shows the figures and the frame rate in a bar at the top of the screen.
     void displayMemUsage(bool stop = false);
 
-    /// The run's one frame meter. It lies on the stage until it is given another parent.
+    /// The run's one frame meter. It lies on the stage until it is given another parent, and lies
+    /// there hidden once the bar that showed it goes.
     PerformanceOutput& frame_meter();
 
     Gauge memory, textures;

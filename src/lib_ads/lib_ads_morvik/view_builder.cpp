@@ -60,14 +60,23 @@ private:
 
     /// Every item moves its layer and its group, so the last one decides where they lie.
     Group& home_of(const Item& item) {
-        if (!view_.layers.contains(item.layer)) view_.add_layer(item.layer);
-        Group& layer = *view_.layers.at(item.layer);
+        Group& layer = filed(view_.layers, item.layer, view_);
         layer.set_position(item.layer_position);
         if (!item.group) return layer;
 
-        if (!view_.groups.contains(*item.group)) view_.add_group(*item.group, layer);
-        Group& group = *view_.groups.at(*item.group);
+        Group& group = filed(view_.groups, *item.group, layer);
         group.set_position(item.group_position);
+        return group;
+    }
+
+    /// The group of that name, made in `parent` if need be. A template may give any name, also
+    /// an empty one, which the view's own add_layer and add_group refuse.
+    static Group& filed(Object::Registry<Weak<Group>>& registry, const std::string& name,
+                        Group& parent) {
+        if (Group* group = registry[name].get()) return *group;
+        Group& group = parent.add<Group>();
+        group.name = name;
+        registry[name] = group;
         return group;
     }
 

@@ -54,8 +54,9 @@ public:
     /// Answers true to consume the touch.
     std::function<bool(const Touch&)> on_touch;
 
-    /// The node's own tween, its own timer, and its step effect, which runs beside the tween.
-    Handle transition, timer, effect;
+    /// The node's own tween, its own timer, its step effect and its shake, which run beside
+    /// the tween and beside each other.
+    Handle transition, timer, effect, shaking;
 
     Point position() const { return {x, y}; }
     void set_position(Point position);

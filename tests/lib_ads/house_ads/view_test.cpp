@@ -69,6 +69,7 @@ TEST_F(HouseAdView, PlacesAnItemByItsRules) {
          {120, -284}},
         {R"({"block_align": 1, "layer_x": 50, "layer_y": 50})", {-20, -10}},
         {R"({"group": "g", "group_x": 30, "x": 5, "left": 1})", {15, -10}},
+        {R"({"layer": "", "group": "", "group_x": 30, "x": 5, "left": 1})", {15, -10}},
         {R"({"position": "fixed", "x": 900, "y": -900, "fix_coords": 1})", {120, -284}},
         {R"({"position": "fixed", "x": 900, "w": 400, "fix_coords": 1})", {-160, -10}},
     };
