@@ -60,19 +60,19 @@ private:
 
     /// Every item moves its layer and its group, so the last one decides where they lie.
     Group& home_of(const Item& item) {
-        Group& layer = filed(view_.layers, item.layer, view_);
+        Group& layer = found_or_made(view_.layers, item.layer, view_);
         layer.set_position(item.layer_position);
         if (!item.group) return layer;
 
-        Group& group = filed(view_.groups, *item.group, layer);
+        Group& group = found_or_made(view_.groups, *item.group, layer);
         group.set_position(item.group_position);
         return group;
     }
 
     /// The group of that name, made in `parent` if need be. A template may give any name, also
     /// an empty one, which the view's own add_layer and add_group refuse.
-    static Group& filed(Object::Registry<Weak<Group>>& registry, const std::string& name,
-                        Group& parent) {
+    static Group& found_or_made(Object::Registry<Weak<Group>>& registry, const std::string& name,
+                                Group& parent) {
         if (Group* group = registry[name].get()) return *group;
         Group& group = parent.add<Group>();
         group.name = name;

@@ -31,11 +31,11 @@ ArchWire::ArchWire(Group& parent, PatientRoom& room, Jaw jaw, ProgressBar& bar)
       room_(room),
       jaw_(jaw),
       bar_(bar),
-      guide_(add_arch("hatched_line", "hatched_line", jaw == Jaw::top ? -3 : 0)),
-      highlight_(add_arch("hatched_line_animation", "hatched_line", 0)),
-      line_(add_arch("line", "line", jaw == Jaw::top ? 0 : -3)) {
+      guide_(add_arch("hatched_line", "hatched_line", jaw == Jaw::top ? -3 : 0, length)),
+      highlight_(add_arch("hatched_line_animation", "hatched_line", 0, length)),
+      line_(add_arch("line", "line", jaw == Jaw::top ? 0 : -3,
+                     jaw == Jaw::top ? length : length + 1)) {
     line_.height = 25;
-    if (jaw == Jaw::bottom) ++line_.width;
     line_.set_mask("images/orthodontist/line_mask.png");
     highlight_.set_mask("images/orthodontist/hatched_line_mask.png");
     highlight_.set({.mask_x = highlight_start, .mask_y = -2});
@@ -49,13 +49,14 @@ ArchWire::ArchWire(Group& parent, PatientRoom& room, Jaw jaw, ProgressBar& bar)
     };
 }
 
-// All three follow the arch of the fitted wire, each within 3 points of its x. The guide's picture
-// makes up for the difference between the jaws.
-Image& ArchWire::add_arch(const std::string& key, std::string_view picture, double x) {
+// All three follow the arch of the fitted wire, each within 3 points of the others. The guide's
+// picture makes up for the difference between the jaws, so that its dots meet the last brackets.
+Image& ArchWire::add_arch(const std::string& key, std::string_view picture, double x,
+                          double width) {
     const bool top = jaw_ == Jaw::top;
     return add_image(key, *this,
                      {.image = fmt::format("images/orthodontist/{}.png", picture),
-                      .width = length,
+                      .width = width,
                       .height = 24,
                       .x = x,
                       .y = top ? 10.0 : 65.0,

@@ -26,7 +26,7 @@ private:
 
     bool covers(Point local, std::vector<Weak<Node>>& listeners) override;
     bool on_arch(Point local) const;
-    Image& add_arch(const std::string& key, std::string_view picture, double x);
+    Image& add_arch(const std::string& key, std::string_view picture, double x, double width);
     void touched(const Touch& touch);
     void begin_stroke(Point finger);
     void continue_stroke(Point finger);
