@@ -47,7 +47,9 @@ public:
 private:
     static std::set<AdType> types_of(const AdLayer& layer, const std::string& key) {
         std::set types{interstitial, interstitial_video, banner, rewarded_video, panel};
-        if (layer.without_skippable_videos.contains(key)) types.erase(interstitial_video);
+        if (const auto lacks = layer.lacking.find(key); lacks != layer.lacking.end()) {
+            for (const AdType type : lacks->second) types.erase(type);
+        }
         return types;
     }
 

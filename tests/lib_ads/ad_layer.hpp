@@ -28,8 +28,8 @@ public:
 
     /// The networks whose loads fail, and those that do not answer. The others succeed at once.
     std::set<std::string> sold_out, silent;
-    /// The networks that have no skippable videos, from the moment the core first loads them.
-    std::set<std::string> without_skippable_videos;
+    /// The types of ad that a network lacks, from the moment the core first loads it.
+    std::map<std::string, std::set<AdType>> lacking;
     bool video_in_stock = true;
     std::vector<RewardedVideoEvent> video_events;
 

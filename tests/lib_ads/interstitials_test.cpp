@@ -74,22 +74,44 @@ TEST(Interstitials, MoveOnFromASilentNetworkAndDropItsLateAnswer) {
     EXPECT_TRUE(ads.lib_ads.is_interstitial_available());
 }
 
-TEST(Interstitials, ClearTheScreenBeforeFindingThatTheirNetworkCannotShowTheAd) {
-    AdLayer ads(configuration({hook("admob", "banner"), hook("kidoz", "interstitial", 1),
-                               hook("kidoz", "interstitial_video", 2)}));
-    ads.silent = ads.without_skippable_videos = {"kidoz"};
-    ads.start_and_preload();
-    const Weak<Node> border = *ads.content().find("banner_bg");
+// Each unit's cycle moves on from a network that keeps it waiting to one that lacks the type, and
+// stops there. The late answer of the first is then nobody's, and the next step goes on.
+TEST(FullScreenAds, DropALateAnswerOnceTheirCycleHasStoppedAtANetworkWithoutTheirType) {
+    struct Case {
+        AdUnit unit;
+        AdType type;
+        std::string name;
+    };
+    const Case cases[] = {{AdUnit::interstitial, AdType::interstitial, "interstitial"},
+                          {AdUnit::video, AdType::rewarded_video, "rewarded_video"}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        AdLayer ads(configuration({hook("admob", row.name, 1), hook("kidoz", row.name, 2),
+                                   hook("unityads", row.name, 3)}));
+        ads.silent = {"admob"};
+        ads.lacking = {{"kidoz", {row.type}}};
+        const auto step = [&] {
+            return row.unit == AdUnit::video
+                       ? ads.lib_ads.preload_video()
+                       : ads.lib_ads.show_interstitial("new_customer", {.force = true});
+        };
+        const auto show = [&] {
+            if (row.unit == AdUnit::video) return ads.lib_ads.show_video();
+            EXPECT_TRUE(ads.lib_ads.show_interstitial("new_customer", {.force = true}));
+        };
+        ads.start_and_preload();
+        EXPECT_THAT(ads.calls(), ElementsAre("admob load_" + row.name));
 
-    // The cycle halts at the video, which kidoz's late answer for the interstitial marks loaded.
-    EXPECT_FALSE(ads.lib_ads.show_interstitial("new_customer", {.force = true}));
-    ads.reply(unit, AdAction::preload, true, "kidoz");
-    ads.calls();
-    ASSERT_TRUE(border->visible);
-    EXPECT_FALSE(ads.lib_ads.show_interstitial("new_customer", {.force = true}));
-    EXPECT_FALSE(border->visible);
-    EXPECT_THAT(ads.calls(), ElementsAre("admob hide_banner"));
-    EXPECT_TRUE(ads.lib_ads.is_interstitial_available());
+        EXPECT_FALSE(step());
+        ads.reply(row.unit, AdAction::preload, true, "admob");
+        EXPECT_FALSE(ads.lib_ads.state.road_map[row.unit].loaded());
+        EXPECT_THAT(ads.video_events, IsEmpty());
+
+        step();
+        show();
+        EXPECT_THAT(ads.calls(),
+                    ElementsAre("unityads load_" + row.name, "unityads show_" + row.name));
+    }
 }
 
 TEST(Interstitials, KeepTheirDistance) {

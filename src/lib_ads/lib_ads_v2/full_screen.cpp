@@ -38,7 +38,12 @@ bool FullScreen::preload(AdUnit unit) {
     while (advance_with_skipped(map)) {
         const Hook& hook = map.current()->hook;
         if (!eligible(map, unit) || !state_.providers.ready(hook)) continue;
-        if (!state_.providers.offers(hook)) return false;
+        if (!state_.providers.offers(hook)) {
+            // The unit waits here for its next step, and a late answer of the network asked
+            // before is not this hook's.
+            map.listen_to.reset();
+            return false;
+        }
         map.listen_to = hook.p;
         state_.providers.load(hook);
         return true;
