@@ -20,7 +20,7 @@ Seconds longest_suspend(const Settings& settings) {
 
 LibAds::LibAds(Core& core, ProviderModules modules)
     : state(core, std::move(modules), [this](AdUnit unit) { preload(unit); }) {
-    state.events().listen<AdsResponse>(
+    response_listener_ = state.events().listen<AdsResponse>(
         *this, [this](const AdReply& reply) { state.dump("ads_response", reply); });
 }
 

@@ -106,7 +106,7 @@ private:
     ads::Interstitials interstitials_{state, full_screen_, panels_};
     ads::RewardedVideos videos_{state, full_screen_};
 
-    Handle autoinit_timer_, system_listener_;
+    Handle autoinit_timer_, system_listener_, response_listener_;
     ads::PerUnit<Handle> reply_listeners_;
     Date last_suspended_{};
     bool skip_simulator_check_ = false;

@@ -87,6 +87,31 @@ TEST(AdDebugPanel, DrivesTheCoreByHand) {
     EXPECT_THAT(ads.server.requests(), testing::SizeIs(2));
 }
 
+TEST(AdDebugLog, HearsNoReplyOnceTheCoreIsGoing) {
+    // A network that still answers as the core lets it go.
+    class Parting : public ProviderLibrary {
+    public:
+        explicit Parting(Events& events) : ProviderLibrary({}), events_(events) {}
+        ~Parting() override { events_.dispatch(AdsResponse{{"parting", AdAction::closed}}); }
+
+    private:
+        Events& events_;
+    };
+    TestDevice device;
+    Core core(device.platform, make_settings({.debug = true}, device.platform));
+    auto lib_ads = std::make_unique<LibAds>(
+        core, ProviderModules{{"parting", [](Core& core, LibAdsUtils&) {
+                                   return std::make_unique<Parting>(core.platform.events);
+                               }}});
+    lib_ads->state.providers.replace({{"parting", {}}});
+    device.platform.events.dispatch(AdsResponse{{"parting", AdAction::clicked}});
+
+    lib_ads.reset();
+    EXPECT_THAT(device.log_lines(), testing::Contains(testing::HasSubstr("=> clicked")));
+    EXPECT_THAT(device.log_lines(),
+                testing::Not(testing::Contains(testing::HasSubstr("=> closed"))));
+}
+
 TEST(AdDebugParams, CountInADebugBuildOnly) {
     for (const bool debug : {true, false}) {
         AdLayer ads({}, debug ? debug_build : GameSetup{});
