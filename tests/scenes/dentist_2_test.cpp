@@ -233,12 +233,14 @@ TEST_F(SecondDentistRoom, TheMazeCanBeClosedBeforeItHasOpened) {
     player.pick_up(tongs);
 }
 
-// The first close begins while the germ shrinks, and the last ones collide with the close that
-// ends the filling.
+// The germ shrinks until some 470 ms after the player lets go, and a close begins some 300 ms
+// after the back key. So the first two closes begin while the germ shrinks, the third just after
+// the filling has begun, and the last ones collide with the close that ends the filling.
 TEST(CavityMaze, ClosesOnceAndAsSolvedWheneverItIsAskedToOnceTheFillingHasBegun) {
     DentistVisit visit;
-    const std::pair<Millis, bool> closes[] = {
-        {0ms, false}, {2000ms, true}, {4800ms, true}, {5200ms, true}, {5600ms, true}};
+    const std::pair<Millis, bool> closes[] = {{0ms, false},   {80ms, false},  {200ms, true},
+                                              {2000ms, true}, {4800ms, true}, {5200ms, true},
+                                              {5600ms, true}};
     for (const auto& [delay, solved] : closes) {
         SCOPED_TRACE(delay.count());
         visit.enter("dentist_2", {.holes = {4, 5}});
