@@ -96,8 +96,11 @@ TEST(FullScreenAds, DropALateAnswerOnceTheirCycleHasStoppedAtANetworkWithoutThei
                        : ads.lib_ads.show_interstitial("new_customer", {.force = true});
         };
         const auto show = [&] {
-            if (row.unit == AdUnit::video) return ads.lib_ads.show_video();
-            EXPECT_TRUE(ads.lib_ads.show_interstitial("new_customer", {.force = true}));
+            if (row.unit == AdUnit::video) {
+                ads.lib_ads.show_video();
+            } else {
+                EXPECT_TRUE(ads.lib_ads.show_interstitial("new_customer", {.force = true}));
+            }
         };
         ads.start_and_preload();
         EXPECT_THAT(ads.calls(), ElementsAre("admob load_" + row.name));
