@@ -217,20 +217,29 @@ TEST_F(MoreGames, OnlyAWholePngWithAGoodStatusIsKeptAsAnIcon) {
         {.body = whole, .fault = Answer::Fault::cut_short},
         {png(2000, 1)},
     };
+    const Names ids{"a", "b", "c"};
     for (const Answer& download : downloads) {
-        SCOPED_TRACE(&download - downloads);
-        reset();
-        serve({"a", "b"});
-        server->answer("a-hd.png", download);
-        open(10100ms);
-        EXPECT_TRUE(shows_fallback());
-        EXPECT_FALSE(game->platform.files.exists("a-hd.png"));
-        EXPECT_THAT(requests("icons"), SizeIs(1));
+        for (const std::size_t refused : {0, 1}) {
+            SCOPED_TRACE(fmt::format("download {}, icon {}", &download - downloads, refused));
+            reset();
+            serve(ids);
+            server->answer(ids[refused] + "-hd.png", download);
+            open(10100ms);
+            EXPECT_TRUE(shows_fallback());
+            // A body cut short ends the downloads; any other is only passed over.
+            const bool lost = download.fault == Answer::Fault::cut_short;
+            Names asked;
+            for (std::size_t i = 0; i < ids.size() && (!lost || i <= refused); ++i) {
+                asked.push_back("/new_icons/" + ids[i] + "-hd.png");
+                EXPECT_EQ(game->platform.files.exists(ids[i] + "-hd.png"), i != refused) << i;
+            }
+            EXPECT_THAT(requests("icons"), testing::ElementsAreArray(asked));
 
-        server->answer("a-hd.png", {whole});
-        open();
-        EXPECT_THAT(pictures(), ElementsAre("a.png", "b.png"));
-        EXPECT_THAT(requests("list.php"), SizeIs(1));
+            server->answer(ids[refused] + "-hd.png", {whole});
+            open();
+            EXPECT_THAT(pictures(), ElementsAre("a.png", "b.png", "c.png"));
+            EXPECT_THAT(requests("list.php"), SizeIs(1));
+        }
     }
 }
 

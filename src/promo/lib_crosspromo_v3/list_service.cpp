@@ -139,9 +139,11 @@ void ListService::on_list_reply(const Reply& reply) {
 
 void ListService::download_next_icon() {
     if (icon_download_.running()) return;
-    const auto game =
-        std::ranges::find_if(data_->games, [this](const Game& one) { return !has_icon(one); });
-    if (game == data_->games.end()) return;
+    // An icon is asked once in a chain, so that one that is refused is passed over until the next.
+    const auto game = std::ranges::find_if(data_->games, [this](const Game& one) {
+        return !has_icon(one) && !asked_.contains(icon_file(icon_address(one)).value());
+    });
+    if (game == data_->games.end()) return asked_.clear();
 
     std::string address = icon_address(*game);
     const std::string file = icon_file(address).value();
@@ -150,10 +152,12 @@ void ListService::download_next_icon() {
         address.replace(at, listed.size(), served);
     }
 
+    asked_.insert(file);
     print("download image ({}): {}", game->app_id, file);
     const auto on_reply = [this](const Reply& reply) {
-        if (!reply.saved) return;
-        print("Download success: {}", reply.url);
+        // An answer that did not come, or could not be written, ends the chain.
+        if (reply.error) return asked_.clear();
+        if (reply.saved) print("Download success: {}", reply.url);
         download_next_icon();
     };
     icon_download_ = core_.platform.network.download(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/debug_printer.hpp"
 #include "platform/lifetime.hpp"
 #include "platform/storage/directory.hpp"
@@ -68,6 +70,8 @@ private:
     Core& core_;
     /// The list last stored in this run.
     std::optional<GameList> data_;
+    /// The icon files asked for since the running chain of downloads began.
+    std::set<std::string> asked_;
     Handle downloadCheckTimer_, icon_download_;
     int currentCheck_ = 0;
     int refresh_count_ = 0;
