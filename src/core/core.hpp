@@ -5,6 +5,7 @@
 #include "core/languages/language.hpp"
 #include "core/lib_notification.hpp"
 #include "core/lib_remote_config.hpp"
+#include "core/load_save.hpp"
 #include "core/osd.hpp"
 #include "core/parental_gate.hpp"
 #include "core/session.hpp"
@@ -57,6 +58,8 @@ struct Core : Owner {
     Weak<Node> loading_img;
     /// A patient has left happy, so the rate prompt may be shown.
     bool showRateDialog = false;
+    /// "options.data" as it was last set, while the file cannot take it.
+    std::optional<load_save::Table> unsaved_options;
 };
 
 }  // namespace zarvelo

@@ -14,7 +14,17 @@ constexpr const char* rate_date = "rate_dialog_first_show_date";
 constexpr const char* gift_date = "gift_last_show_date";
 
 load_save::Table load(const Core& core) {
+    if (core.unsaved_options) return *core.unsaved_options;
     return load_save::Load(core, file).value_or(load_save::Table{});
+}
+
+/// What the file cannot take holds all the same, until it can.
+void save(Core& core, load_save::Table options) {
+    if (load_save::Save(core, options, file)) {
+        core.unsaved_options.reset();
+    } else {
+        core.unsaved_options = std::move(options);
+    }
 }
 
 double number_of(Date date) {
@@ -30,12 +40,13 @@ std::optional<Date> date_in(const load_save::Table& options, std::string_view ke
 void save_answer(Core& core, load_save::Table options, RateChoice choice, Date date) {
     options.fields[rate_choice] = static_cast<double>(choice);
     options.fields[rate_date] = number_of(date);
-    load_save::Save(core, options, file);
+    save(core, std::move(options));
 }
 
 }  // namespace
 
 void create(Core& core) {
+    if (core.unsaved_options) return save(core, *core.unsaved_options);
     if (core.platform.files.exists(file)) return;
     save_answer(core, {}, RateChoice::later, core.platform.clock.date());
 }
@@ -56,7 +67,7 @@ RateAnswer getRateDialog(const Core& core) {
 void setGift(Core& core, Date date) {
     load_save::Table options = load(core);
     options.fields[gift_date] = number_of(date);
-    load_save::Save(core, options, file);
+    save(core, std::move(options));
 }
 
 std::optional<Date> getGift(const Core& core) {

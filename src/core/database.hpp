@@ -20,7 +20,8 @@ struct RateAnswer {
     std::optional<Date> date;
 };
 
-/// Makes the file, unless it exists.
+/// Makes the file, unless it exists. When the file could not take what was last set, which holds
+/// for the run all the same, this tries again to write it.
 void create(Core& core);
 
 void setRateDialog(Core& core, RateChoice choice, Date date);

@@ -54,10 +54,10 @@ std::optional<double> Table::number(std::string_view key) const {
     return std::get<double>(field->second);
 }
 
-void Save(Core& core, const Table& table, std::string_view name) {
+bool Save(Core& core, const Table& table, std::string_view name) {
     std::string text = records_of(table.fields, "");
     for (const auto& [key, fields] : table.tables) text += records_of(fields, key + ":");
-    core.platform.files.write(name, text);
+    return core.platform.files.write(name, text);
 }
 
 std::optional<Table> Load(const Core& core, std::string_view name, Directory directory) {

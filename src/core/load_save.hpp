@@ -29,8 +29,8 @@ struct Table {
     friend bool operator==(const Table&, const Table&) = default;
 };
 
-/// When the file cannot be written, it stays as it was.
-void Save(Core& core, const Table& table, std::string_view name = "data.txt");
+/// When the file cannot be written, it stays as it was, and this answers false.
+bool Save(Core& core, const Table& table, std::string_view name = "data.txt");
 /// Nothing when the file cannot be read. A malformed record is skipped.
 std::optional<Table> Load(const Core& core, std::string_view name = "data.txt",
                           Directory directory = Directory::documents);

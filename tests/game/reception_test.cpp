@@ -6,6 +6,7 @@
 #include "game/reception/desk_patient.hpp"
 #include "game/reception/speech_bubble.hpp"
 #include "platform/text/text.hpp"
+#include "support/failing_disk.hpp"
 #include "support/game.hpp"
 #include "support/monkey.hpp"
 
@@ -233,6 +234,35 @@ TEST(Gift, IsPaidExactlyOnceWheneverTheGameIsKilledOrTheSceneLeft) {
             EXPECT_EQ(game->node<Text>("coins").text(), "3");
             EXPECT_EQ(game->platform.files.read("coins.dat"), R"({"coins":3})");
         }
+    }
+}
+
+TEST(Gift, IsPaidOnceADayEvenWhenItsDateCannotBeWritten) {
+    // Saved on this thread, and in the background as in the real window.
+    for (const bool in_background : {false, true}) {
+        SCOPED_TRACE(in_background);
+        const TemporaryDirectory documents;
+        Date opened;
+        {
+            Desk desk({.setup = {.documents = documents.path()}});
+            desk.platform.files.commit_in_background = in_background;
+            {
+                const FailingDisk failing;
+                desk.wait(2s);
+                desk.tap("gift");
+                opened = desk.platform.clock.date();
+                for (int visit = 0; visit < 2; ++visit) {
+                    desk.wait(10s);
+                    desk.enter("reception");
+                    EXPECT_FALSE(desk.find("gift"));
+                    EXPECT_EQ(desk.stars(), 3);
+                }
+            }
+            desk.enter("reception");
+        }
+        Desk next_day({.setup = {.documents = documents.path(), .launch_date = opened + 86399s}});
+        EXPECT_FALSE(next_day.find("gift"));
+        EXPECT_EQ(next_day.stars(), 3);
     }
 }
 

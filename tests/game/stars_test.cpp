@@ -4,6 +4,7 @@
 #include "game/lib_coins/star_counter.hpp"
 #include "platform/particles/emitter.hpp"
 #include "platform/text/text.hpp"
+#include "support/failing_disk.hpp"
 #include "support/game.hpp"
 
 namespace zarvelo {
@@ -62,6 +63,26 @@ TEST_F(Stars, ASaveThatFailsKeepsTheOldFileAndLosesNoStar) {
     ASSERT_EQ(rmdir(draft.c_str()), 0);
     add_counter();
     EXPECT_EQ(file(), R"({"coins":6})");
+}
+
+TEST(StarFile, AStarWonWhileTheDiskFailsInTheBackgroundIsShownAndSavedOnceItWorks) {
+    const TemporaryDirectory documents;
+    {
+        TestGame game({.setup = {.documents = documents.path()}});
+        const auto shown = [&] { return game.node<Text>("coins").text(); };
+        game.practice.lib_coins.set_coins(20);
+        game.platform.files.commit_in_background = true;
+        {
+            const FailingDisk failing;
+            game.practice.lib_coins.give_coins(1);
+            game.enter("reception");
+            EXPECT_EQ(shown(), "21");
+        }
+        game.enter("reception");
+        EXPECT_EQ(shown(), "21");
+    }
+    EXPECT_EQ(TestGame({.setup = {.documents = documents.path()}}).platform.files.read("coins.dat"),
+              R"({"coins":21})");
 }
 
 TEST_F(Stars, ADepositIsNotedInTheFileAndComesBackUnlessItIsSpent) {

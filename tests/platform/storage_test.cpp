@@ -9,6 +9,7 @@
 #include "platform/storage/json.hpp"
 #include "platform/storage/number_text.hpp"
 #include "support/device.hpp"
+#include "support/failing_disk.hpp"
 
 namespace zarvelo {
 namespace {
@@ -83,6 +84,44 @@ TEST_F(Documents, ACommitInTheBackgroundIsNeverOvertakenNorLeftUndone) {
     }
     EXPECT_EQ(files.read("coins.dat"), "last");
     EXPECT_THAT(everything(), testing::UnorderedElementsAre("documents", "folder", "coins.dat"));
+}
+
+TEST_F(Documents, WhatTheDiskFailsToSaveInTheBackgroundStillReadsAsWrittenAndIsSavedLater) {
+    const auto on_disk = [&](const std::string& name) {
+        std::ifstream file(documents + '/' + name);
+        return file ? std::string(std::istreambuf_iterator<char>(file), {}) : "no file";
+    };
+    ASSERT_TRUE(files.write("coins.dat", "20"));
+    {
+        Files hasty{root.path(), documents};
+        hasty.commit_in_background = true;
+        {
+            const FailingDisk failing;
+            ASSERT_TRUE(hasty.write("coins.dat", "21"));
+            EXPECT_EQ(hasty.read("coins.dat"), "21");
+            // From here on the failure is known, and writes report it.
+            EXPECT_FALSE(hasty.write("session.dat", "music"));
+            EXPECT_FALSE(hasty.write("coins.dat", "22"));
+            EXPECT_EQ(hasty.read("coins.dat"), "21");
+            EXPECT_EQ(hasty.read_start("coins.dat", Directory::documents, 1), "2");
+            EXPECT_EQ(on_disk("coins.dat"), "20");
+        }
+        ASSERT_TRUE(hasty.write("session.dat", "music"));
+        EXPECT_EQ(on_disk("coins.dat"), "21");
+    }
+    {
+        Files hasty{root.path(), documents};
+        hasty.commit_in_background = true;
+        {
+            const FailingDisk failing;
+            ASSERT_TRUE(hasty.write("options.data", "gift"));
+            EXPECT_TRUE(hasty.exists("options.data"));
+        }
+        EXPECT_EQ(on_disk("options.data"), "no file");
+    }
+    EXPECT_EQ(on_disk("options.data"), "gift");
+    EXPECT_THAT(everything(), testing::UnorderedElementsAre("documents", "coins.dat", "session.dat",
+                                                            "options.data"));
 }
 
 TEST_F(Documents, NoNameReachesOutsideItsDirectory) {

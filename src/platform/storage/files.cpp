@@ -62,6 +62,7 @@ bool commit(File draft, const std::string& target) {
 
 struct Files::Commit {
     std::string target;
+    std::string content;
     std::shared_future<bool> succeeded;
 };
 
@@ -70,6 +71,11 @@ Files::Files(std::string resources, std::string documents)
     // Without the directory the game still runs; its writes fail.
     std::error_code ignored;
     fs::create_directories(documents_, ignored);
+}
+
+Files::~Files() {
+    settle();
+    save_again({});
 }
 
 std::optional<std::string> Files::path(std::string_view name, Directory directory) const {
@@ -81,10 +87,13 @@ std::optional<std::string> Files::path(std::string_view name, Directory director
 }
 
 bool Files::exists(std::string_view name, Directory directory) const {
-    return open_to_read(path(name, directory)) != nullptr;
+    const auto target = path(name, directory);
+    return (target && unsaved(*target)) || open_to_read(target) != nullptr;
 }
 
 std::optional<std::string> Files::read(std::string_view name, Directory directory) const {
+    const auto target = path(name, directory);
+    if (const std::string* content = target ? unsaved(*target) : nullptr) return *content;
     if (!exists(name, directory)) return std::nullopt;
     std::error_code error;
     const auto size = fs::file_size(path(name, directory).value_or(""), error);
@@ -95,7 +104,11 @@ std::optional<std::string> Files::read(std::string_view name, Directory director
 }
 
 std::string Files::read_start(std::string_view name, Directory directory, std::size_t count) const {
-    const File file = open_to_read(path(name, directory));
+    const auto target = path(name, directory);
+    if (const std::string* content = target ? unsaved(*target) : nullptr) {
+        return content->substr(0, count);
+    }
+    const File file = open_to_read(target);
     if (!file) return {};
     std::string content(count, '\0');
     content.resize(std::fread(content.data(), 1, count, file.get()));
@@ -106,19 +119,27 @@ bool Files::write(std::string_view name, std::string_view content) {
     const auto target = path(name, Directory::documents);
     if (!target) return false;
     // One at a time, so that documents reach the disk in the order in which they were written.
-    if (commit_ && !commit_->succeeded.get()) commit_in_background = false;
+    settle();
+    save_again(*target);
 
     File draft = write_draft(*target, content);
-    if (!commit_in_background || !draft || has_folder(name))
-        return commit(std::move(draft), *target);
-    commit_ = std::make_shared<Commit>(
-        Commit{*target, std::async(std::launch::async, commit, std::move(draft), *target)});
+    if (!commit_in_background || !draft || has_folder(name)) {
+        if (!commit(std::move(draft), *target)) return false;
+    } else {
+        commit_ = std::make_shared<Commit>(
+            Commit{*target, std::string(content),
+                   std::async(std::launch::async, commit, std::move(draft), *target)});
+    }
+    unsaved_.erase(*target);
     return true;
 }
 
 bool Files::remove(std::string_view name) {
     const auto target = path(name, Directory::documents);
-    return target && unlink(target->c_str()) == 0;
+    if (!target) return false;
+    settle();
+    const bool forgotten = unsaved_.erase(*target) > 0;
+    return unlink(target->c_str()) == 0 || forgotten;
 }
 
 bool Files::has_folder(std::string_view name) const {
@@ -132,6 +153,28 @@ bool Files::make_folder(std::string_view name) {
     std::error_code ignored;
     fs::create_directories(*target, ignored);
     return has_folder(name);
+}
+
+const std::string* Files::unsaved(const std::string& target) const {
+    if (commit_ && commit_->target == target && !commit_->succeeded.get()) return &commit_->content;
+    const auto kept = unsaved_.find(target);
+    return kept == unsaved_.end() ? nullptr : &kept->second;
+}
+
+void Files::settle() {
+    if (!commit_) return;
+    if (!commit_->succeeded.get()) {
+        unsaved_.insert_or_assign(commit_->target, commit_->content);
+        commit_in_background = false;
+    }
+    commit_.reset();
+}
+
+void Files::save_again(std::string_view but) {
+    std::erase_if(unsaved_, [&](const auto& document) {
+        const auto& [target, content] = document;
+        return target != but && commit(write_draft(target, content), target);
+    });
 }
 
 }  // namespace zarvelo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,10 +18,16 @@ public:
     static constexpr std::size_t max_size = 16 << 20;
 
     Files(std::string resources, std::string documents);
+    /// Tries once more to save what the disk has not taken.
+    ~Files();
+    Files(const Files&) = delete;
+    Files& operator=(const Files&) = delete;
 
     /// Lets `write` return once the system has taken the content, and leaves the wait for the disk,
     /// which can outlast a frame, to another thread. The document is used again only after that.
-    /// If the disk fails there, this turns itself off, so that later writes report it.
+    /// If the disk fails there, this turns itself off, so that later writes report it, and the
+    /// document that it failed to save reads as written all the same. Every later write, and the
+    /// end of the run, tries to save it again.
     bool commit_in_background = false;
 
     /// The full path, for libraries that open files themselves.
@@ -43,10 +50,19 @@ public:
 private:
     struct Commit;
 
+    /// What the game last wrote to the document, while the disk does not hold it.
+    const std::string* unsaved(const std::string& target) const;
+    /// Waits for the commit in the background, and keeps what it could not save.
+    void settle();
+    /// Tries to save again each document that the disk did not take, but the one at `but`.
+    void save_again(std::string_view but);
+
     std::string resources_;
     std::string documents_;
     /// The latest one in the background. Letting go of it waits for it.
     std::shared_ptr<const Commit> commit_;
+    /// Documents whose commit failed in the background, by their path.
+    std::map<std::string, std::string, std::less<>> unsaved_;
 };
 
 }  // namespace zarvelo
