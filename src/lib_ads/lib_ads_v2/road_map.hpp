@@ -38,9 +38,10 @@ struct RoadMap {
 
     bool empty() const { return hooks.empty(); }
     const Stop* current() const { return counter ? &hooks[*counter] : nullptr; }
-    /// The current hook, if its last load succeeded.
+    /// The current hook, if its last load succeeded and no answer is awaited. A hook that a new
+    /// cycle asks again has nothing to show until its network has answered.
     const Hook* loaded() const {
-        return counter && hooks[*counter].success ? &hooks[*counter].hook : nullptr;
+        return counter && hooks[*counter].success && !listen_to ? &hooks[*counter].hook : nullptr;
     }
 };
 
