@@ -57,6 +57,30 @@ TEST(Interstitials, TryEveryHookOnceThenPauseAndLetTheFailedOnesRest) {
                 ElementsAre("admob load_interstitial", "kidoz load_video", "kidoz show_video"));
 }
 
+// A hook that failed rests for a minute, and a clock set back three hours does not make it longer.
+TEST(AdUnits, AskAFailedHookAgainOnceTheClockHasBeenSetBack) {
+    const std::pair<std::string, std::function<void(LibAds&)>> cases[] = {
+        {"interstitial",
+         [](LibAds& ads) { ads.show_interstitial("new_customer", {.force = true}); }},
+        {"rewarded_video", [](LibAds& ads) { ads.preload_video(); }},
+        {"banner", [](LibAds& ads) { ads.show_banner(); }},
+        {"panel", [](LibAds& ads) { ads.show_panel(); }},
+    };
+    for (const auto& [name, step] : cases) {
+        SCOPED_TRACE(name);
+        AdLayer ads(configuration({hook("admob", name)}));
+        ads.sold_out = {"admob"};
+        ads.start_and_preload();
+        EXPECT_THAT(ads.calls(), ElementsAre("admob load_" + name));
+        step(ads.lib_ads);
+        EXPECT_THAT(ads.calls(), IsEmpty());
+
+        ads.platform.clock.skip(-3h);
+        step(ads.lib_ads);
+        EXPECT_THAT(ads.calls(), ElementsAre("admob load_" + name));
+    }
+}
+
 TEST(Interstitials, MoveOnFromASilentNetworkAndDropItsLateAnswer) {
     AdLayer ads(
         configuration({hook("admob", "interstitial", 1), hook("kidoz", "interstitial", 2)}));

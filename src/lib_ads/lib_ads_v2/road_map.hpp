@@ -17,8 +17,9 @@ struct Stop {
     std::optional<Date> last_try;
 
     bool capped() const { return displayed >= hook.cap; }
+    /// Measured either way, so that a clock set back after the failure does not stretch the rest.
     bool rests(Date now, Seconds rest) const {
-        return !success && last_try && now - *last_try < rest;
+        return !success && last_try && abs(now - *last_try) < rest;
     }
 };
 
