@@ -57,6 +57,30 @@ TEST(Interstitials, TryEveryHookOnceThenPauseAndLetTheFailedOnesRest) {
                 ElementsAre("admob load_interstitial", "kidoz load_video", "kidoz show_video"));
 }
 
+// A hook that failed rests for a minute, and a clock set back three hours does not make it longer.
+TEST(AdUnits, AskAFailedHookAgainOnceTheClockHasBeenSetBack) {
+    const std::pair<std::string, std::function<void(LibAds&)>> cases[] = {
+        {"interstitial",
+         [](LibAds& ads) { ads.show_interstitial("new_customer", {.force = true}); }},
+        {"rewarded_video", [](LibAds& ads) { ads.preload_video(); }},
+        {"banner", [](LibAds& ads) { ads.show_banner(); }},
+        {"panel", [](LibAds& ads) { ads.show_panel(); }},
+    };
+    for (const auto& [name, step] : cases) {
+        SCOPED_TRACE(name);
+        AdLayer ads(configuration({hook("admob", name)}));
+        ads.sold_out = {"admob"};
+        ads.start_and_preload();
+        EXPECT_THAT(ads.calls(), ElementsAre("admob load_" + name));
+        step(ads.lib_ads);
+        EXPECT_THAT(ads.calls(), IsEmpty());
+
+        ads.platform.clock.skip(-3h);
+        step(ads.lib_ads);
+        EXPECT_THAT(ads.calls(), ElementsAre("admob load_" + name));
+    }
+}
+
 TEST(Interstitials, MoveOnFromASilentNetworkAndDropItsLateAnswer) {
     AdLayer ads(
         configuration({hook("admob", "interstitial", 1), hook("kidoz", "interstitial", 2)}));
@@ -114,6 +138,61 @@ TEST(FullScreenAds, DropALateAnswerOnceTheirCycleHasStoppedAtANetworkWithoutThei
         show();
         EXPECT_THAT(ads.calls(),
                     ElementsAre("unityads load_" + row.name, "unityads show_" + row.name));
+    }
+}
+
+// The play edition's road map: house ads before admob, each with a cap of 1. Once both have been
+// shown, the next cycle asks the house ads again, and until they answer there is nothing to show.
+TEST(FullScreenAds, AreNotLoadedWhileANewCycleWaitsForAHookThatLoadedBefore) {
+    struct Case {
+        AdUnit unit;
+        std::string name;
+        /// Without one, the edition's own configuration.
+        Json served;
+        /// What a show finds to do meanwhile, and who shows the next ad.
+        std::vector<std::string> step;
+        std::string next;
+    };
+    const Case cases[] = {
+        {AdUnit::interstitial, "interstitial", {}, {"admob load_interstitial"}, "admob"},
+        {AdUnit::video,
+         "rewarded_video",
+         configuration({hook("morvik", "rewarded_video", 1), hook("admob", "rewarded_video", 2)}),
+         {},
+         "morvik"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        AdLayer ads(row.served);
+        const auto loaded = [&] {
+            return row.unit == AdUnit::video ? ads.lib_ads.is_video_ready()
+                                             : ads.lib_ads.is_interstitial_available();
+        };
+        const auto show = [&] {
+            if (row.unit == AdUnit::video) {
+                ads.lib_ads.show_video();
+            } else {
+                ads.lib_ads.show_interstitial("new_customer", {.force = true});
+            }
+        };
+        const std::string load = " load_" + row.name, shown = " show_" + row.name;
+        ads.start_and_preload();
+        ads.silent = {"morvik"};
+        for (int i = 0; i < 2; ++i) {
+            show();
+            ads.reply(row.unit, AdAction::closed);
+            ads.wait(11s);
+        }
+        EXPECT_THAT(ads.calls(), ElementsAre("morvik" + load, "morvik" + shown, "admob" + load,
+                                             "admob" + shown, "morvik" + load));
+
+        EXPECT_FALSE(loaded());
+        show();
+        EXPECT_THAT(ads.calls(), testing::ElementsAreArray(row.step));
+        ads.reply(row.unit, AdAction::preload, true, "morvik");
+        EXPECT_TRUE(loaded());
+        show();
+        EXPECT_THAT(ads.calls(), ElementsAre(row.next + shown));
     }
 }
 

@@ -19,7 +19,8 @@ bool RewardedVideos::ready(Placement hook_name, bool check_only) {
         if (!check_only && !state_.has_preload_timer(unit)) state_.set_preload_timer(unit, 1s);
         return false;
     }
-    return !hook_name || limits_allow(hook, *hook_name);
+    // The network may still hold an earlier video while the one asked for has not come.
+    return map_.loaded() && (!hook_name || limits_allow(hook, *hook_name));
 }
 
 bool RewardedVideos::limits_allow(const Hook& hook, std::string_view hook_name) {

@@ -17,8 +17,9 @@ struct Stop {
     std::optional<Date> last_try;
 
     bool capped() const { return displayed >= hook.cap; }
+    /// Measured either way, so that a clock set back after the failure does not stretch the rest.
     bool rests(Date now, Seconds rest) const {
-        return !success && last_try && now - *last_try < rest;
+        return !success && last_try && abs(now - *last_try) < rest;
     }
 };
 
@@ -38,9 +39,10 @@ struct RoadMap {
 
     bool empty() const { return hooks.empty(); }
     const Stop* current() const { return counter ? &hooks[*counter] : nullptr; }
-    /// The current hook, if its last load succeeded.
+    /// The current hook, if its last load succeeded and no answer is awaited. A hook that a new
+    /// cycle asks again has nothing to show until its network has answered.
     const Hook* loaded() const {
-        return counter && hooks[*counter].success ? &hooks[*counter].hook : nullptr;
+        return counter && hooks[*counter].success && !listen_to ? &hooks[*counter].hook : nullptr;
     }
 };
 
