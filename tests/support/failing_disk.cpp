@@ -12,7 +12,7 @@ std::atomic<bool> failing{false};
 
 }  // namespace
 
-// Stands in for the system's own in every program that has a failing disk.
+// Stands in for the system's own in every test program.
 extern "C" int fsync(int descriptor) {
     if (!failing) return static_cast<int>(syscall(SYS_fsync, descriptor));
     errno = EIO;
