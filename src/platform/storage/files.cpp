@@ -88,15 +88,15 @@ std::optional<std::string> Files::path(std::string_view name, Directory director
 
 bool Files::exists(std::string_view name, Directory directory) const {
     const auto target = path(name, directory);
-    return (target && unsaved(*target)) || open_to_read(target) != nullptr;
+    return unsaved(target) || open_to_read(target) != nullptr;
 }
 
 std::optional<std::string> Files::read(std::string_view name, Directory directory) const {
     const auto target = path(name, directory);
-    if (const std::string* content = target ? unsaved(*target) : nullptr) return *content;
+    if (const std::string* content = unsaved(target)) return *content;
     if (!exists(name, directory)) return std::nullopt;
     std::error_code error;
-    const auto size = fs::file_size(path(name, directory).value_or(""), error);
+    const auto size = fs::file_size(target.value_or(""), error);
     if (error || size > max_size) return std::nullopt;
     std::string content = read_start(name, directory, size);
     if (content.size() != size) return std::nullopt;
@@ -105,9 +105,7 @@ std::optional<std::string> Files::read(std::string_view name, Directory director
 
 std::string Files::read_start(std::string_view name, Directory directory, std::size_t count) const {
     const auto target = path(name, directory);
-    if (const std::string* content = target ? unsaved(*target) : nullptr) {
-        return content->substr(0, count);
-    }
+    if (const std::string* content = unsaved(target)) return content->substr(0, count);
     const File file = open_to_read(target);
     if (!file) return {};
     std::string content(count, '\0');
@@ -155,9 +153,12 @@ bool Files::make_folder(std::string_view name) {
     return has_folder(name);
 }
 
-const std::string* Files::unsaved(const std::string& target) const {
-    if (commit_ && commit_->target == target && !commit_->succeeded.get()) return &commit_->content;
-    const auto kept = unsaved_.find(target);
+const std::string* Files::unsaved(const std::optional<std::string>& target) const {
+    if (!target) return nullptr;
+    if (commit_ && commit_->target == *target && !commit_->succeeded.get()) {
+        return &commit_->content;
+    }
+    const auto kept = unsaved_.find(*target);
     return kept == unsaved_.end() ? nullptr : &kept->second;
 }
 

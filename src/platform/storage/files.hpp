@@ -51,7 +51,7 @@ private:
     struct Commit;
 
     /// What the game last wrote to the document, while the disk does not hold it.
-    const std::string* unsaved(const std::string& target) const;
+    const std::string* unsaved(const std::optional<std::string>& target) const;
     /// Waits for the commit in the background, and keeps what it could not save.
     void settle();
     /// Tries to save again each document that the disk did not take, but the one at `but`.
